@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QString>
+
+// A picture that acts as a button: it draws its SVG picture centred in its
+// rectangle (crisp at any scale), takes no keyboard focus, shows its hint as
+// a tooltip and emits clicked() on a primary-button click. Disabled copies
+// (the help windows) draw the same picture and do nothing.
+class PictureButton : public QAbstractButton
+{
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+
+public:
+    explicit PictureButton(QWidget *parent = nullptr);
+
+    QString picture() const { return m_picture; }
+    // A resource path such as ":/pictures/help.svg".
+    void setPicture(const QString &resourcePath);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_picture;
+};
+
+// A label that can be clicked like a link or a picture button's caption.
+class ClickableLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ClickableLabel(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};

@@ -1,0 +1,87 @@
+#include "messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+MessageHook &messageHook()
+{
+    static MessageHook hook;
+    return hook;
+}
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void present(const MessageRecord &record, QWidget *parent)
+{
+    if (const MessageHook &hook = messageHook()) {
+        hook(record);
+        return;
+    }
+    if (!parent)
+        parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+
+    QMessageBox box(iconOf(record.kind), record.caption, record.lines.join(QLatin1Char('\n')),
+                    QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    // The converter window stays on top of other windows; its boxes must not
+    // open behind it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+QString messageCaption(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+        return QStringLiteral("Information");
+    case MessageKind::Warning:
+        return QStringLiteral("Warning");
+    case MessageKind::Error:
+        return QStringLiteral("Error");
+    }
+    return {};
+}
+
+QString joinMessageLines(const QStringList &lines)
+{
+    return lines.join(QStringLiteral("\n\r"));
+}
+
+void showMessage(MessageKind kind, const QStringList &lines, QWidget *parent)
+{
+    present({kind, messageCaption(kind), lines}, parent);
+}
+
+void showFailure(const QString &text, QWidget *parent)
+{
+    QString shown = text;
+    if (!shown.isEmpty() && shown.back() > QLatin1Char('.'))
+        shown += QLatin1Char('.');
+    present({MessageKind::Error, QString::fromLatin1(kApplicationTitle), shown.split(QLatin1Char('\n'))},
+            parent);
+}
+
+void setMessageHook(MessageHook hook)
+{
+    messageHook() = std::move(hook);
+}

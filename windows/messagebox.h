@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// The program's title, used as the caption of the box for an uncaught failure.
+inline constexpr char kApplicationTitle[] = "Valutor Converter";
+
+enum class MessageKind { Information, Warning, Error };
+
+// One message box as the program asked for it.
+struct MessageRecord
+{
+    MessageKind kind;
+    QString caption;   // "Information", "Warning", "Error" or the application title
+    QStringList lines; // the lines as the box shows them
+};
+
+// Shows an application-modal box of the given kind with one "OK" button and
+// returns when it is closed. The caption is the kind's word.
+void showMessage(MessageKind kind, const QStringList &lines, QWidget *parent = nullptr);
+
+// The box for a failure that no handler caught: an error box captioned with
+// the application title; a full stop is added to text when its last character
+// sorts after the full stop.
+void showFailure(const QString &text, QWidget *parent = nullptr);
+
+// The caption word of a kind.
+QString messageCaption(MessageKind kind);
+
+// Joins lines the way the program's message texts are kept: a line feed
+// followed by a carriage return between lines.
+QString joinMessageLines(const QStringList &lines);
+
+// Test seam: while a hook is set, boxes are handed to it instead of being
+// shown. Pass an empty function to show real boxes again.
+using MessageHook = std::function<void(const MessageRecord &)>;
+void setMessageHook(MessageHook hook);
