@@ -1,1 +1,287 @@
 #include "core/conversion.h"
+
+#include "core/regional.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr QChar kBlank(u' ');
+// Exponent digits are read only while the exponent so far stays below this.
+constexpr int kExponentDigitLimit = 500;
+// Significant digits of a double's decimal text that the rounding is judged on.
+constexpr int kJudgedDigits = 18;
+// Significant digits of the rate form.
+constexpr int kRateDigits = 15;
+// Decimal exponents (value = 0.d1d2... x 10^E) outside this range use the
+// scientific rate form.
+constexpr int kPlainExponentMax = 15;
+constexpr int kPlainExponentMin = -3;
+// Results from 1e18 on (that is, 20 digits of cents) use the rate form.
+constexpr int kMaxCentDigits = 20;
+
+// The value's decimal text to 18 significant digits: digits d0..d17 and the
+// exponent X with value = d0.d1d2... x 10^X. The value must be finite, not 0.
+struct DecimalDigits
+{
+    char digits[kJudgedDigits];
+    int exponent;
+};
+
+DecimalDigits judgedDigits(double magnitude)
+{
+    // "d.ddddddddddddddddde+XXX": std::to_chars rounds exactly.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, kJudgedDigits - 1);
+    DecimalDigits out{};
+    out.digits[0] = buffer[0];
+    std::memcpy(out.digits + 1, buffer + 2, kJudgedDigits - 1);
+    const char *exponentText = buffer + 1 + kJudgedDigits; // after "d." and 17 digits comes 'e'
+    std::from_chars(exponentText + 2, result.ptr, out.exponent);
+    if (exponentText[1] == '-')
+        out.exponent = -out.exponent;
+    return out;
+}
+
+// Adds one unit in the last place of a digit string; returns true when the
+// carry ran out of the front (the string became all zeros).
+bool incrementDigits(std::string &digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    return true;
+}
+
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+} // namespace
+
+double parseAmount(const QString &text)
+{
+    const QChar separator = regionalSettings().decimalSeparator;
+    const qsizetype length = text.size();
+    qsizetype i = 0;
+
+    // The number is rebuilt as ASCII for std::from_chars: sign, digits, '.',
+    // digits, 'e', exponent.
+    std::string number;
+    number.reserve(static_cast<size_t>(length) + 8);
+
+    while (i < length && text[i] == kBlank)
+        ++i;
+
+    bool negative = false;
+    if (i < length && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+
+    bool mantissaTaken = false;
+    int firstSignificantPower = 0; // power of ten of the first non-zero digit
+    bool significantSeen = false;
+    int integerDigits = 0;
+    while (i < length && text[i] >= u'0' && text[i] <= u'9') {
+        const char digit = static_cast<char>(text[i].unicode());
+        number.push_back(digit);
+        if (digit != '0')
+            significantSeen = true;
+        if (significantSeen)
+            ++integerDigits;
+        mantissaTaken = true;
+        ++i;
+    }
+    if (significantSeen)
+        firstSignificantPower = integerDigits - 1;
+    if (i < length && text[i] == separator) {
+        number.push_back('.');
+        mantissaTaken = true;
+        ++i;
+        int fractionPosition = 0;
+        while (i < length && text[i] >= u'0' && text[i] <= u'9') {
+            const char digit = static_cast<char>(text[i].unicode());
+            number.push_back(digit);
+            --fractionPosition;
+            if (digit != '0' && !significantSeen) {
+                significantSeen = true;
+                firstSignificantPower = fractionPosition;
+            }
+            ++i;
+        }
+    }
+    if (!mantissaTaken)
+        throw AmountSyntaxError("not a number");
+
+    int exponent = 0;
+    if (i < length && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < length && (text[i] == u'+' || text[i] == u'-')) {
+            negativeExponent = text[i] == u'-';
+            ++i;
+        }
+        while (i < length && exponent < kExponentDigitLimit && text[i] >= u'0' && text[i] <= u'9') {
+            exponent = exponent * 10 + (text[i].unicode() - u'0');
+            ++i;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    while (i < length && text[i] == kBlank)
+        ++i;
+    if (i != length)
+        throw AmountSyntaxError("not a number");
+
+    if (!significantSeen)
+        return negative ? -0.0 : 0.0;
+
+    if (number.front() == '.')
+        number.insert(number.begin(), '0');
+    if (number.back() == '.')
+        number.pop_back();
+    number.push_back('e');
+    number += std::to_string(exponent);
+
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone on both overflow and underflow;
+        // the magnitude tells which one it was.
+        if (firstSignificantPower + exponent >= 0)
+            throw AmountRangeError("beyond the double range");
+        value = 0.0;
+    } else if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
+        throw AmountSyntaxError("not a number");
+    }
+    if (std::isinf(value))
+        throw AmountRangeError("beyond the double range");
+    return negative ? -value : value;
+}
+
+QString formatAmount(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+
+    const double magnitude = std::fabs(value);
+    std::string cents; // the rounded magnitude in hundredths, as digits
+    if (magnitude == 0) {
+        cents = "0";
+    } else {
+        const DecimalDigits decimal = judgedDigits(magnitude);
+        // Digits kept: everything down to the second decimal.
+        const int kept = decimal.exponent + 3;
+        if (kept > kMaxCentDigits)
+            return rateText(value);
+        if (kept <= 0) {
+            cents = (kept == 0 && decimal.digits[0] >= '5') ? "1" : "0";
+        } else if (kept >= kJudgedDigits) {
+            cents.assign(decimal.digits, kJudgedDigits);
+            cents.append(static_cast<size_t>(kept - kJudgedDigits), '0');
+        } else {
+            cents.assign(decimal.digits, static_cast<size_t>(kept));
+            if (decimal.digits[kept] >= '5' && incrementDigits(cents))
+                cents.insert(cents.begin(), '1');
+        }
+    }
+    if (cents.size() > static_cast<size_t>(kMaxCentDigits))
+        return rateText(value);
+    if (cents.size() < 3)
+        cents.insert(0, 3 - cents.size(), '0');
+
+    const bool nonZero = cents.find_first_not_of('0') != std::string::npos;
+    QString out;
+    out.reserve(static_cast<qsizetype>(cents.size()) + 2);
+    if (value < 0 && nonZero)
+        out += QLatin1Char('-');
+    out += QLatin1String(cents.data(), static_cast<qsizetype>(cents.size() - 2));
+    out += regionalSettings().decimalSeparator;
+    out += QLatin1String(cents.data() + cents.size() - 2, 2);
+    return out;
+}
+
+QString rateText(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0)
+        return QStringLiteral("0");
+
+    const DecimalDigits decimal = judgedDigits(std::fabs(value));
+    std::string digits(decimal.digits, kRateDigits);
+    int exponent = decimal.exponent + 1; // value = 0.d1d2... x 10^exponent
+    if (decimal.digits[kRateDigits] >= '5' && incrementDigits(digits)) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    const QChar separator = regionalSettings().decimalSeparator;
+    QString out;
+    if (value < 0)
+        out += QLatin1Char('-');
+    const auto digitText = [&](size_t from, size_t count = std::string::npos) {
+        const std::string part = digits.substr(from, count);
+        return QLatin1String(part.data(), static_cast<qsizetype>(part.size()));
+    };
+
+    if (exponent > kPlainExponentMax || exponent < kPlainExponentMin) {
+        out += QLatin1Char(digits[0]);
+        if (digits.size() > 1) {
+            out += separator;
+            out += digitText(1);
+        }
+        out += QLatin1Char('E');
+        out += QString::number(exponent - 1);
+    } else if (exponent <= 0) {
+        out += QLatin1Char('0');
+        out += separator;
+        out += QString(-exponent, QLatin1Char('0'));
+        out += digitText(0);
+    } else {
+        const size_t integerCount = static_cast<size_t>(exponent);
+        if (digits.size() <= integerCount) {
+            out += digitText(0);
+            out += QString(static_cast<qsizetype>(integerCount - digits.size()), QLatin1Char('0'));
+        } else {
+            out += digitText(0, integerCount);
+            out += separator;
+            out += digitText(integerCount);
+        }
+    }
+    return out;
+}
+
+QString ConverterState::convertCypToEuro(const QString &text) const
+{
+    const double product = parseAmount(text) * rate;
+    if (!std::isfinite(product))
+        throw AmountRangeError("beyond the double range");
+    return formatAmount(product);
+}
+
+QString ConverterState::convertEuroToCyp(const QString &text) const
+{
+    const double amount = parseAmount(text);
+    if (rate == 0)
+        throw AmountRangeError("division by zero");
+    const double quotient = amount / rate;
+    if (!std::isfinite(quotient))
+        throw AmountRangeError("beyond the double range");
+    return formatAmount(quotient);
+}

@@ -29,3 +29,7 @@ void loadRegionalSettings();
 
 // The settings that the desktop's locale gives, without installing them.
 RegionalSettings desktopRegionalSettings();
+
+// Regional settings from a locale's decimal separator text and its C library
+// date format ("%d.%m.%Y" gives '.', "dd/mm/yyyy").
+RegionalSettings regionalSettingsFromCFormats(const QString &radix, const QString &dateFormat);

@@ -1,0 +1,108 @@
+#include "core/shell.h"
+
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+// Captures what the desktop would open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init() { m_recorder.opened.clear(); }
+
+    void applicationDataFolder();
+    void opensOnlyWebAndMail_data();
+    void opensOnlyWebAndMail();
+
+private:
+    UrlRecorder m_recorder;
+};
+
+void TestShell::initTestCase()
+{
+    for (const char *scheme : {"http", "https", "mailto", "file", "javascript", "ftp"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
+}
+
+void TestShell::cleanupTestCase()
+{
+    for (const char *scheme : {"http", "https", "mailto", "file", "javascript", "ftp"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void TestShell::applicationDataFolder()
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/conf/")).toUtf8());
+    QCOMPARE(getSpecialFolderPath(CSIDL_APPDATA), home.path() + QStringLiteral("/conf/valutor"));
+
+    // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say.
+    qputenv("XDG_CONFIG_HOME", "relative/conf");
+    QCOMPARE(getSpecialFolderPath(CSIDL_APPDATA), home.path() + QStringLiteral("/.config/valutor"));
+
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(getSpecialFolderPath(CSIDL_APPDATA), home.path() + QStringLiteral("/.config/valutor"));
+
+    // The lookup never creates the folder, and other folders are unknown.
+    QVERIFY(!QFileInfo::exists(home.path() + QStringLiteral("/.config")));
+    QCOMPARE(getSpecialFolderPath(5), QString());
+}
+
+void TestShell::opensOnlyWebAndMail_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("opened"); // empty: nothing opens
+
+    QTest::newRow("https address") << "https://www.gov.cy/" << "https://www.gov.cy/";
+    QTest::newRow("http address") << "http://example.org/rates?x=1" << "http://example.org/rates?x=1";
+    QTest::newRow("scheme in capitals") << "HTTPS://example.org/" << "https://example.org/";
+    QTest::newRow("no scheme is a web address") << "www.example.org/rates" << "http://www.example.org/rates";
+    QTest::newRow("host with a port") << "www.example.org:8080/rates" << "http://www.example.org:8080/rates";
+    QTest::newRow("blanks around") << "  https://example.org/  " << "https://example.org/";
+    QTest::newRow("mail link") << "mailto:someone@example.org?subject=Hi" << "mailto:someone@example.org?subject=Hi";
+    QTest::newRow("local file") << "file:///etc/passwd" << "";
+    QTest::newRow("program path") << "/usr/bin/xterm" << "";
+    QTest::newRow("relative path") << "./run.sh" << "";
+    QTest::newRow("script") << "javascript:alert(1)" << "";
+    QTest::newRow("other scheme") << "ftp://example.org/" << "";
+    QTest::newRow("plain words") << "not an address" << "";
+    QTest::newRow("single word") << "rates" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("web scheme without host") << "https://" << "";
+    QTest::newRow("mail link without address") << "mailto:" << "";
+    QTest::newRow("shell metacharacters stay in the address") << "https://example.org/;rm -rf ~" << "https://example.org/;rm%20-rf%20~";
+}
+
+void TestShell::opensOnlyWebAndMail()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, opened);
+    openInShell(nullptr, target, SW_SHOW);
+    if (opened.isEmpty()) {
+        QVERIFY2(m_recorder.opened.isEmpty(), qPrintable(m_recorder.opened.value(0).toString()));
+    } else {
+        QCOMPARE(m_recorder.opened.size(), 1);
+        QCOMPARE(m_recorder.opened.first().toString(QUrl::FullyEncoded), opened);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestShell)
+#include "tst_shell.moc"
