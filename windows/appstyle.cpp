@@ -20,8 +20,20 @@ constexpr const char *kSubstituteFaces[] = {
 
 } // namespace
 
+static void registerAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+void initAssets()
+{
+    static const bool registered = (registerAssets(), true);
+    Q_UNUSED(registered);
+}
+
 void installApplicationFonts()
 {
+    initAssets();
     if (!QFontDatabase::families().contains(QLatin1String(kFormFamily))) {
         for (const char *face : kSubstituteFaces) {
             if (QFile::exists(QLatin1String(face)))

@@ -16,6 +16,11 @@ inline const QColor kLightGreen(0xC0, 0xDC, 0xC0);
 inline const QColor kButtonFace(0xF0, 0xF0, 0xF0);
 } // namespace colors
 
+// Registers the compiled-in artwork (":/pictures/..."). The windows live in
+// a static library, so its resources are brought in explicitly; safe to call
+// more than once.
+void initAssets();
+
 // The forms' font family: Tahoma when the desktop has it, otherwise the
 // Tahoma-metric faces of fonts-wine registered with the application.
 // Call once after the application object exists; sets the default font.

@@ -1,13 +1,16 @@
 #include "controls.h"
 
+#include "appstyle.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QValidator>
 
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 {
+    initAssets();
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TranslucentBackground, false);
 }
 
 void PictureButton::setPicture(const QString &resourcePath)
@@ -53,6 +56,72 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = m_pressed;
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+namespace {
+
+// Refuses input that would make the field longer than its typing limit, but
+// lets a longer text (a result) be shortened or edited.
+class TypingLimitValidator : public QValidator
+{
+public:
+    explicit TypingLimitValidator(AmountEdit *edit) : QValidator(edit), m_edit(edit) {}
+
+    State validate(QString &input, int &) const override
+    {
+        const int limit = m_edit->typingLimit();
+        if (limit > 0 && input.size() > limit && input.size() > m_edit->text().size())
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    AmountEdit *m_edit;
+};
+
+} // namespace
+
+AmountEdit::AmountEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setValidator(new TypingLimitValidator(this));
+}
+
+void AmountEdit::keyPressEvent(QKeyEvent *event)
+{
+    QString typed = event->text();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        typed = QStringLiteral("\r");
+    else if (event->key() == Qt::Key_Backspace)
+        typed = QStringLiteral("\b");
+    // Shortcuts (Ctrl+C...) produce control characters that are not typing.
+    const bool producesCharacter = !typed.isEmpty()
+        && (typed[0] == u'\r' || typed[0] == u'\b' || typed[0].isPrint())
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (producesCharacter)
+        emit characterTyped(typed[0]);
+    // The field always gets the key as well.
+    QLineEdit::keyPressEvent(event);
+}
+
+void AmountEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    emit focusEntered();
+}
+
+void AmountEdit::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void AmountEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    QLineEdit::mouseReleaseEvent(event);
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 
 // A picture that acts as a button: it draws its SVG picture centred in its
@@ -45,5 +46,35 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool m_pressed = false;
+};
+
+// An amount field: a line edit that limits typing (not results put into it)
+// to a number of characters, reports every key that produces a character
+// before the field handles it, and reports clicks inside it.
+class AmountEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit AmountEdit(QWidget *parent = nullptr);
+
+    int typingLimit() const { return m_typingLimit; }
+    void setTypingLimit(int limit) { m_typingLimit = limit; }
+
+signals:
+    // A key that produces a character, Enter ('\r') and Backspace included.
+    void characterTyped(QChar character);
+    void focusEntered();
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int m_typingLimit = 0;
     bool m_pressed = false;
 };

@@ -1,14 +1,405 @@
 #include "formValutor.h"
 #include "ui_formValutor.h"
 
+#include "appstyle.h"
+#include "formAbout.h"
+#include "formHelp.h"
+#include "formImageEnterKey.h"
+#include "formLink.h"
+#include "formRates.h"
+#include "messagebox.h"
+
+#include "core/links.h"
+#include "core/regional.h"
+#include "core/settings.h"
+#include "core/shell.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
 TFrmValutor *FrmValutor = nullptr;
+
+namespace {
+
+constexpr int kStatusPanel = 0;
+constexpr int kRatePanel = 1;
+constexpr int kStatusPanelWidth = 250;
+constexpr int kRatePanelWidth = 100;
+constexpr int kStatusBarHeight = 18;
+constexpr int kFieldFontHeight = 13;
+constexpr int kFieldTypingLimit = 13;
+
+const QString kConvertingCypToEuro = QStringLiteral("Status: Converting CYP pounds to EURO...");
+const QString kConvertingEuroToCyp = QStringLiteral("Status: Converting EURO to CYP pounds...");
+const QString kConverted = QStringLiteral("Status: Converted!");
+const QString kReady = QStringLiteral("Status: Ready...");
+
+QStringList driveErrorLines()
+{
+    return {QStringLiteral("An error occured trying to write to the drive! Please"),
+            QStringLiteral("check that you have sufficient access rights or contact"),
+            QStringLiteral("the administrator for further support."), QString(),
+            QStringLiteral("The program will now close...")};
+}
+
+void showModal(QDialog *dialog)
+{
+    if (dialog)
+        dialog->exec();
+}
+
+void showNonModal(QWidget *window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
 
 TFrmValutor::TFrmValutor(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrmValutor)
 {
+    initAssets();
     ui->setupUi(this);
+    setupControls();
+    setupMenus();
+    move(kDesignedLeft, kDesignedTop);
+    FormCreate();
+    setStatus(kRatePanel, QStringLiteral("Rate: ") + rateText(m_state.rate));
+    setStatus(kStatusPanel, kReady);
 }
 
 TFrmValutor::~TFrmValutor()
 {
     delete ui;
+}
+
+QStringList TFrmValutor::inputMessage()
+{
+    return {QStringLiteral("Please make sure you enter only numerical values in"),
+            QStringLiteral("the two decimal number format:   999.99"), QString(),
+            QStringLiteral("(Do not use: Aa-Zz characters, spaces or symbols)"), QString(),
+            QStringLiteral("Click OK to return...")};
+}
+
+void TFrmValutor::setupControls()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/appicon.svg")));
+    setColors(this, colors::kButtonFace);
+
+    for (QLabel *label : {ui->lblTitleDescription1, ui->lblTitleDescription2})
+        setColors(label, QColor(), colors::kNavy);
+    ui->lblTitleEnterKey->setFont(formFont(11, false, true));
+    setColors(ui->lblTitleEnterKey, QColor(), colors::kBlue);
+    ui->lblTitleEnterKey->setCursor(Qt::PointingHandCursor);
+
+    const struct
+    {
+        AmountEdit *field;
+        QColor text;
+    } fields[] = {{ui->txtIOLeft, colors::kNavy}, {ui->txtIORight, palette().color(QPalette::WindowText)}};
+    for (const auto &f : fields) {
+        f.field->setFrame(false);
+        f.field->setFont(formFont(kFieldFontHeight, true));
+        f.field->setTypingLimit(kFieldTypingLimit);
+        setColors(f.field, colors::kSkyBlue, f.text);
+    }
+
+    // Accessible names: the hint where there is one, else the caption.
+    const QList<QWidget *> hinted = {ui->btnChangeRate, ui->lblChangeRate, ui->btnOnlineRates, ui->lblRateOnline,
+                                      ui->btnHelp,       ui->txtIOLeft,     ui->btnConvert,     ui->txtIORight,
+                                      ui->btnExit};
+    for (QWidget *widget : hinted)
+        widget->setAccessibleName(widget->toolTip());
+    ui->lblTitleEnterKey->setAccessibleName(ui->lblTitleEnterKey->text());
+    ui->cypIcon->setAccessibleName(QStringLiteral("Government of Cyprus portal"));
+    ui->eurIcon->setAccessibleName(QStringLiteral("European Union portal"));
+
+    // The status bar: two fixed panels, no size grip.
+    QStatusBar *bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(kStatusBarHeight);
+    bar->setFont(QApplication::font("QStatusBar"));
+    const int widths[] = {kStatusPanelWidth, kRatePanelWidth};
+    const char *names[] = {"Status", "Rate"};
+    for (int panel = 0; panel < 2; ++panel) {
+        auto *label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("statusPanel%1").arg(panel));
+        label->setFixedWidth(widths[panel]);
+        label->setAccessibleName(QString::fromLatin1(names[panel]));
+        bar->addWidget(label);
+        m_statusPanels[panel] = label;
+    }
+
+    // The menu bar lies outside the designed client area.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+
+    connect(ui->txtIOLeft, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterLeft);
+    connect(ui->txtIORight, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterRight);
+    connect(ui->txtIOLeft, &AmountEdit::characterTyped, this, &TFrmValutor::enterKeyPressLeft);
+    connect(ui->txtIORight, &AmountEdit::characterTyped, this, &TFrmValutor::enterKeyPressRight);
+    connect(ui->txtIOLeft, &AmountEdit::clicked, this, &TFrmValutor::cypToEuroClick);
+    connect(ui->txtIORight, &AmountEdit::clicked, this, &TFrmValutor::euroToCypClick);
+    connect(ui->btnConvert, &PictureButton::clicked, this, &TFrmValutor::btnConvertIO);
+    connect(ui->btnExit, &PictureButton::clicked, this, &TFrmValutor::exitApplication);
+    connect(ui->btnChangeRate, &PictureButton::clicked, this, &TFrmValutor::openRatesForm);
+    connect(ui->lblChangeRate, &ClickableLabel::clicked, this, &TFrmValutor::openRatesForm);
+    connect(ui->btnOnlineRates, &PictureButton::clicked, this, &TFrmValutor::btnOnlineRatesLink);
+    connect(ui->lblRateOnline, &ClickableLabel::clicked, this, &TFrmValutor::btnOnlineRatesLink);
+    connect(ui->btnHelp, &PictureButton::clicked, this, &TFrmValutor::btnHelpClick);
+    connect(ui->lblTitleEnterKey, &ClickableLabel::clicked, this, &TFrmValutor::lblTitleEnterKeyClick);
+    connect(ui->cypIcon, &PictureButton::clicked, this, &TFrmValutor::cypIconClick);
+    connect(ui->eurIcon, &PictureButton::clicked, this, &TFrmValutor::eurIconClick);
+
+    ui->txtIOLeft->setFocus();
+}
+
+void TFrmValutor::setupMenus()
+{
+    const struct
+    {
+        QAction *action;
+        const char *picture;
+        void (TFrmValutor::*handler)();
+    } actions[] = {
+        {ui->mnuFileExit, "menuExit.svg", &TFrmValutor::exitApplication},
+        {ui->mnuToolsRates, "menuChangeRate.svg", &TFrmValutor::openRatesForm},
+        {ui->ChangeLink1, "menuChangeLink.svg", &TFrmValutor::openLinkForm},
+        {ui->OnlineRates1, "menuOnlineRates.svg", &TFrmValutor::btnOpenLastLink},
+        {ui->mnuHelpAbout, nullptr, &TFrmValutor::openAboutForm},
+        {ui->popConvert, "popConvert.svg", &TFrmValutor::btnConvertIO},
+        {ui->popReset, "popReset.svg", &TFrmValutor::popResetClick},
+        {ui->popExit, "menuExit.svg", &TFrmValutor::exitApplication},
+    };
+    for (const auto &entry : actions) {
+        if (entry.picture)
+            entry.action->setIcon(QIcon(QStringLiteral(":/pictures/") + QLatin1String(entry.picture)));
+        entry.action->setIconVisibleInMenu(true);
+        connect(entry.action, &QAction::triggered, this, entry.handler);
+    }
+    // The shortcuts work wherever the focus is in this window.
+    for (QAction *action : {ui->mnuToolsRates, ui->ChangeLink1, ui->OnlineRates1})
+        action->setShortcutContext(Qt::WindowShortcut);
+
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("popuMenu"));
+    m_popupMenu->addActions({ui->popConvert, ui->popReset, ui->popExit});
+}
+
+QString TFrmValutor::statusText(int panel) const
+{
+    return m_statusPanels[panel]->text();
+}
+
+void TFrmValutor::setStatus(int panel, const QString &text)
+{
+    m_statusPanels[panel]->setText(text);
+}
+
+// Start-up load: the converter state and the window's place from the
+// settings file, and the box that names the rate in force.
+void TFrmValutor::FormCreate()
+{
+    try {
+        Settings settings = openSettings();
+
+        double rate = settings.readFloat(QStringLiteral("Rate"), QStringLiteral("Last"), kBuiltInRate);
+        m_state.rate = rate == 0 ? kBuiltInRate : rate;
+
+        const QString defaultLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
+        const QString link = settings.readString(QStringLiteral("Web"), QStringLiteral("Link"), defaultLink);
+        m_state.onlineRatesLink = link.isEmpty() ? defaultLink : link;
+
+        m_state.rateDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
+
+        showMessage(MessageKind::Information,
+                    {QStringLiteral("The last rate used with this program was:"), QString(),
+                     QStringLiteral("EURO ") + rateText(m_state.rate) + QStringLiteral("  set on ")
+                         + formatShortDate(m_state.rateDate)});
+
+        const QString window = QStringLiteral("Window");
+        move(x(), settings.readInteger(window, QStringLiteral("Top"), y()));
+        move(settings.readInteger(window, QStringLiteral("Left"), x()), y());
+        // The border does not let the window be resized: the stored outer
+        // size is read, but the designed client size stays.
+        settings.readInteger(window, QStringLiteral("Width"), frameGeometry().width());
+        settings.readInteger(window, QStringLiteral("Height"), frameGeometry().height());
+
+        releaseSettings(settings);
+    } catch (const std::exception &) {
+        showMessage(MessageKind::Error, driveErrorLines());
+    }
+    // What could not be read takes the built-in values, so that the window
+    // still converts.
+    if (m_state.rate == 0)
+        m_state.rate = kBuiltInRate;
+    if (m_state.onlineRatesLink.isEmpty())
+        m_state.onlineRatesLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
+    if (!m_state.rateDate.isValid())
+        m_state.rateDate = QDate::currentDate();
+}
+
+// Shutdown save: the window's place and outer size.
+void TFrmValutor::FormClose()
+{
+    try {
+        Settings settings = openSettings();
+        const QString window = QStringLiteral("Window");
+        const QRect frame = frameGeometry();
+        settings.writeInteger(window, QStringLiteral("Top"), frame.top());
+        settings.writeInteger(window, QStringLiteral("Left"), frame.left());
+        settings.writeInteger(window, QStringLiteral("Width"), frame.width());
+        settings.writeInteger(window, QStringLiteral("Height"), frame.height());
+        releaseSettings(settings);
+    } catch (const std::exception &) {
+        showMessage(MessageKind::Error, driveErrorLines());
+    }
+}
+
+void TFrmValutor::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+    emit closed();
+}
+
+void TFrmValutor::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The amount fields show their own edit menu and never get here.
+    m_popupMenu->popup(event->globalPos());
+    event->accept();
+}
+
+void TFrmValutor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        loadRegionalSettings();
+    QMainWindow::changeEvent(event);
+}
+
+bool TFrmValutor::convertInto(bool cypToEuro, QLineEdit *targetField)
+{
+    const QString source = cypToEuro ? ui->txtIOLeft->text() : ui->txtIORight->text();
+    QString result;
+    try {
+        result = cypToEuro ? m_state.convertCypToEuro(source) : m_state.convertEuroToCyp(source);
+    } catch (const std::exception &) {
+        showMessage(MessageKind::Information, inputMessage(), this);
+        return false;
+    }
+    targetField->setText(result);
+    return true;
+}
+
+void TFrmValutor::currencyIOEnterLeft()
+{
+    ui->txtIOLeft->selectAll();
+}
+
+void TFrmValutor::currencyIOEnterRight()
+{
+    ui->txtIORight->selectAll();
+}
+
+void TFrmValutor::enterKeyPressLeft(QChar key)
+{
+    setStatus(kStatusPanel, kConvertingCypToEuro);
+    if (key == u'\r' && convertInto(true, ui->txtIORight))
+        setStatus(kStatusPanel, kConverted);
+}
+
+void TFrmValutor::enterKeyPressRight(QChar key)
+{
+    setStatus(kStatusPanel, kConvertingEuroToCyp);
+    if (key == u'\r' && convertInto(false, ui->txtIOLeft))
+        setStatus(kStatusPanel, kConverted);
+}
+
+void TFrmValutor::cypToEuroClick()
+{
+    ui->txtIOLeft->selectAll();
+    if (convertInto(true, ui->txtIORight))
+        setStatus(kStatusPanel, kConvertingCypToEuro);
+}
+
+void TFrmValutor::euroToCypClick()
+{
+    ui->txtIORight->selectAll();
+    if (convertInto(false, ui->txtIOLeft))
+        setStatus(kStatusPanel, kConvertingEuroToCyp);
+}
+
+void TFrmValutor::btnConvertIO()
+{
+    // The field that last held the focus in this window decides the
+    // direction; a conversion never moves the focus.
+    if (focusWidget() == ui->txtIOLeft && convertInto(true, ui->txtIORight))
+        setStatus(kStatusPanel, kConverted);
+    if (focusWidget() == ui->txtIORight && convertInto(false, ui->txtIOLeft))
+        setStatus(kStatusPanel, kConverted);
+}
+
+void TFrmValutor::popResetClick()
+{
+    ui->txtIOLeft->clear();
+    ui->txtIORight->clear();
+}
+
+void TFrmValutor::exitApplication()
+{
+    close();
+}
+
+void TFrmValutor::openRatesForm()
+{
+    showModal(FrmRates);
+}
+
+void TFrmValutor::openLinkForm()
+{
+    showModal(frmLink);
+}
+
+void TFrmValutor::btnOnlineRatesLink()
+{
+    openInShell(this, m_state.onlineRatesLink, SW_SHOW);
+}
+
+void TFrmValutor::btnOpenLastLink()
+{
+    btnOnlineRatesLink();
+}
+
+void TFrmValutor::openAboutForm()
+{
+    showModal(FrmAbout);
+}
+
+void TFrmValutor::btnHelpClick()
+{
+    showNonModal(frmHelp);
+}
+
+void TFrmValutor::lblTitleEnterKeyClick()
+{
+    showModal(FrmEnterKeyPic);
+}
+
+void TFrmValutor::cypIconClick()
+{
+    openInShell(this, QString::fromLatin1(links::kGovernmentOfCyprusPortal), SW_SHOW);
+}
+
+void TFrmValutor::eurIconClick()
+{
+    openInShell(this, QString::fromLatin1(links::kEuropeanUnionPortal), SW_SHOW);
 }

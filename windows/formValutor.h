@@ -4,24 +4,86 @@
 
 #include "core/conversion.h"
 
+class QLabel;
+class QLineEdit;
+class QMenu;
+
 namespace Ui {
 class TFrmValutor;
 }
 
+// The converter window: two amount fields, the picture buttons, menus and
+// status bar. Creating it runs the start-up load; closing it runs the
+// shutdown save and ends the program.
 class TFrmValutor : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // The place where the window opens when no settings say otherwise.
+    static constexpr int kDesignedLeft = 177;
+    static constexpr int kDesignedTop = 233;
+    static constexpr int kClientWidth = 378;
+    static constexpr int kClientHeight = 196;
+
     explicit TFrmValutor(QWidget *parent = nullptr);
     ~TFrmValutor() override;
 
     // The converter state, set by the start-up load.
     const ConverterState &converterState() const { return m_state; }
 
+    // The texts of the status bar's two panels.
+    QString statusText(int panel) const;
+
+    // The pop-up menu (for tests and the context-menu handler).
+    QMenu *popupMenu() const { return m_popupMenu; }
+
+    // The input message shown when an amount cannot be converted.
+    static QStringList inputMessage();
+
+signals:
+    // Emitted once the window has closed, after the shutdown save.
+    void closed();
+
+public slots:
+    void currencyIOEnterLeft();
+    void currencyIOEnterRight();
+    void enterKeyPressLeft(QChar key);
+    void enterKeyPressRight(QChar key);
+    void cypToEuroClick();
+    void euroToCypClick();
+    void btnConvertIO();
+    void popResetClick();
+    void exitApplication();
+    void openRatesForm();
+    void openLinkForm();
+    void btnOnlineRatesLink();
+    void btnOpenLastLink();
+    void openAboutForm();
+    void btnHelpClick();
+    void lblTitleEnterKeyClick();
+    void cypIconClick();
+    void eurIconClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void FormCreate();
+    void FormClose();
+    void setupControls();
+    void setupMenus();
+    void setStatus(int panel, const QString &text);
+    // Converts source's text into target; false (after the input message)
+    // when the text is not an amount or the result is out of range.
+    bool convertInto(bool cypToEuro, QLineEdit *targetField);
+
     Ui::TFrmValutor *ui;
     ConverterState m_state;
+    QLabel *m_statusPanels[2] = {nullptr, nullptr};
+    QMenu *m_popupMenu = nullptr;
 };
 
 extern TFrmValutor *FrmValutor;

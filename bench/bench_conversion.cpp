@@ -1,0 +1,50 @@
+// convertCypToEuro against its floor: strtod in the C locale plus
+// snprintf("%.2f") on the same inputs. Report the ratio of the two per input.
+#include "core/conversion.h"
+#include "core/regional.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+const char *const kInputs[] = {"100", "1234.56", " 12 ", "1e18"};
+
+void BM_convertCypToEuro(benchmark::State &state)
+{
+    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("mm/dd/yy")});
+    ConverterState converter;
+    converter.rate = kBuiltInRate;
+    const QString input = QString::fromLatin1(kInputs[state.range(0)]);
+    state.SetLabel(kInputs[state.range(0)]);
+    for (auto _ : state) {
+        QString result = converter.convertCypToEuro(input);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+void BM_floor_strtod_snprintf(benchmark::State &state)
+{
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const char *input = kInputs[state.range(0)];
+    state.SetLabel(input);
+    char out[64];
+    for (auto _ : state) {
+        const double value = strtod_l(input, nullptr, cLocale) * kBuiltInRate;
+        std::snprintf(out, sizeof out, "%.2f", value);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_convertCypToEuro)->DenseRange(0, 3);
+BENCHMARK(BM_floor_strtod_snprintf)->DenseRange(0, 3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,391 @@
+#include "controls.h"
+#include "formValutor.h"
+#include "messagebox.h"
+
+#include "core/links.h"
+#include "core/regional.h"
+#include "core/settings.h"
+
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestFormValutor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstStartWithoutSettingsFile();
+    void startupReadsTheSettingsFile_data();
+    void startupReadsTheSettingsFile();
+    void startupFailureFallsBackToBuiltInValues();
+    void enterConvertsBothWays();
+    void letterThenEnterShowsInputMessage();
+    void convertPictureUsesTheFocusedField();
+    void clickInsideFieldConverts();
+    void resetEmptiesFieldsOnly();
+    void typingLimitAppliesToTypingOnly();
+    void popupMenuEverywhereButTheFields();
+    void picturesOpenTheirAddresses();
+    void shutdownSavesThePlace();
+    void refusedShutdownSaveStillCloses();
+
+private:
+    TFrmValutor *createWindow();
+    AmountEdit *field(const char *name) { return m_window->findChild<AmountEdit *>(QLatin1String(name)); }
+    void writeSettingsFile(const QByteArray &content);
+    QStringList boxCaptions() const;
+
+    QTemporaryDir *m_config = nullptr;
+    TFrmValutor *m_window = nullptr;
+    QList<MessageRecord> m_boxes;
+    UrlRecorder m_urls;
+};
+
+void TestFormValutor::initTestCase()
+{
+    setMessageHook([this](const MessageRecord &box) { m_boxes << box; });
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
+}
+
+void TestFormValutor::init()
+{
+    m_config = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
+    m_boxes.clear();
+    m_urls.opened.clear();
+}
+
+void TestFormValutor::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    FrmValutor = nullptr;
+    delete m_config;
+}
+
+TFrmValutor *TestFormValutor::createWindow()
+{
+    m_window = new TFrmValutor;
+    FrmValutor = m_window;
+    return m_window;
+}
+
+void TestFormValutor::writeSettingsFile(const QByteArray &content)
+{
+    QFile file(settingsFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QStringList TestFormValutor::boxCaptions() const
+{
+    QStringList captions;
+    for (const MessageRecord &box : m_boxes)
+        captions << box.caption;
+    return captions;
+}
+
+void TestFormValutor::firstStartWithoutSettingsFile()
+{
+    createWindow();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].kind, MessageKind::Information);
+    QCOMPARE(m_boxes[0].lines,
+             QStringList({"The last rate used with this program was:", "",
+                          "EURO 1.708601  set on " + QDate::currentDate().toString("dd/MM/yyyy")}));
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Ready..."));
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 1.708601"));
+    QCOMPARE(m_window->pos(), QPoint(TFrmValutor::kDesignedLeft, TFrmValutor::kDesignedTop));
+    QCOMPARE(m_window->converterState().onlineRatesLink, QString::fromLatin1(links::kDefaultOnlineRatesLink));
+    QVERIFY(QDir(m_config->path()).isEmpty());
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QCOMPARE(QApplication::focusWidget(), field("txtIOLeft"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral(" Valutor Currency Converter"));
+    QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void TestFormValutor::startupReadsTheSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("rateLine");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QPoint>("place");
+
+    const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+    const QString defaultLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
+    const QPoint designed(TFrmValutor::kDesignedLeft, TFrmValutor::kDesignedTop);
+    QTest::newRow("stored rate and date")
+        << QByteArray("[Rate]\nLast=2.000000\nDate=03/04/2021\n") << "EURO 2  set on 03/04/2021" << defaultLink << designed;
+    QTest::newRow("zero rate gives the built-in rate")
+        << QByteArray("[Rate]\nLast=0\n") << "EURO 1.708601  set on " + today << defaultLink << designed;
+    QTest::newRow("blank rate from the mask gives the built-in rate")
+        << QByteArray("[Rate]\nLast=\" .      \"\n") << "EURO 1.708601  set on " + today << defaultLink << designed;
+    QTest::newRow("empty link gives the default link")
+        << QByteArray("[Web]\nLink=\n") << "EURO 1.708601  set on " + today << defaultLink << designed;
+    QTest::newRow("stored link")
+        << QByteArray("[web]\nlink=https://rates.example/today\n") << "EURO 1.708601  set on " + today
+        << "https://rates.example/today" << designed;
+    QTest::newRow("stored place, hexadecimal top")
+        << QByteArray("[Window]\nTop=0x10\nLeft=300\n") << "EURO 1.708601  set on " + today << defaultLink << QPoint(300, 16);
+    QTest::newRow("place off the screen is applied as it is")
+        << QByteArray("[Window]\nLeft=-5000\nTop=12px\n") << "EURO 1.708601  set on " + today << defaultLink
+        << QPoint(-5000, TFrmValutor::kDesignedTop);
+}
+
+void TestFormValutor::startupReadsTheSettingsFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, rateLine);
+    QFETCH(QString, link);
+    QFETCH(QPoint, place);
+    writeSettingsFile(content);
+    createWindow();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].lines.value(2), rateLine);
+    QCOMPARE(m_window->converterState().onlineRatesLink, link);
+    QCOMPARE(m_window->pos(), place);
+}
+
+void TestFormValutor::startupFailureFallsBackToBuiltInValues()
+{
+    writeSettingsFile("[Rate]\nLast=1e400\n[Window]\nTop=5\n");
+    createWindow();
+    QCOMPARE(boxCaptions(), QStringList({"Error"}));
+    QCOMPARE(m_boxes[0].lines,
+             QStringList({"An error occured trying to write to the drive! Please",
+                          "check that you have sufficient access rights or contact",
+                          "the administrator for further support.", "", "The program will now close..."}));
+    QCOMPARE(m_window->converterState().rate, kBuiltInRate);
+    QCOMPARE(m_window->converterState().rateDate, QDate::currentDate());
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 1.708601"));
+    QCOMPARE(m_window->pos(), QPoint(TFrmValutor::kDesignedLeft, TFrmValutor::kDesignedTop));
+}
+
+void TestFormValutor::enterConvertsBothWays()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_boxes.clear();
+
+    QTest::keyClicks(field("txtIOLeft"), "100");
+    QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("170.86"));
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converted!"));
+
+    field("txtIORight")->setFocus();
+    field("txtIORight")->setText(QString());
+    QTest::keyClicks(field("txtIORight"), "170.86");
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting EURO to CYP pounds..."));
+    QTest::keyClick(field("txtIORight"), Qt::Key_Enter);
+    QCOMPARE(field("txtIOLeft")->text(), QStringLiteral("100.00"));
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converted!"));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestFormValutor::letterThenEnterShowsInputMessage()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_boxes.clear();
+    field("txtIORight")->setText(QStringLiteral("5.00"));
+
+    QTest::keyClicks(field("txtIOLeft"), "a");
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting CYP pounds to EURO..."));
+    QCOMPARE(field("txtIOLeft")->text(), QStringLiteral("a")); // the key reaches the field
+    QVERIFY(m_boxes.isEmpty());
+
+    QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].caption, QStringLiteral("Information"));
+    QCOMPARE(m_boxes[0].lines, TFrmValutor::inputMessage());
+    QCOMPARE(m_boxes[0].lines.value(1), QStringLiteral("the two decimal number format:   999.99"));
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("5.00"));
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting CYP pounds to EURO..."));
+}
+
+void TestFormValutor::convertPictureUsesTheFocusedField()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_boxes.clear();
+    auto *convert = m_window->findChild<PictureButton *>(QStringLiteral("btnConvert"));
+
+    // Both fields empty, focus in the left one: one input message.
+    QTest::mouseClick(convert, Qt::LeftButton);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), field("txtIOLeft"));
+
+    m_boxes.clear();
+    field("txtIORight")->setFocus();
+    field("txtIORight")->setText(QStringLiteral("1000000"));
+    QTest::mouseClick(convert, Qt::LeftButton);
+    QCOMPARE(field("txtIOLeft")->text(), QStringLiteral("585274.15"));
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converted!"));
+    QVERIFY(m_boxes.isEmpty());
+
+    // The pop-up's Convert does the same.
+    field("txtIOLeft")->setFocus();
+    field("txtIOLeft")->setText(QStringLiteral("1"));
+    m_window->findChild<QAction *>(QStringLiteral("popConvert"))->trigger();
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("1.71"));
+}
+
+void TestFormValutor::clickInsideFieldConverts()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_boxes.clear();
+
+    field("txtIOLeft")->setText(QStringLiteral("100"));
+    QTest::mouseClick(field("txtIOLeft"), Qt::LeftButton);
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("170.86"));
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting CYP pounds to EURO..."));
+    QCOMPARE(field("txtIOLeft")->selectedText(), QStringLiteral("100"));
+
+    // Clicking into the result converts it back.
+    QTest::mouseClick(field("txtIORight"), Qt::LeftButton);
+    QCOMPARE(field("txtIOLeft")->text(), QStringLiteral("100.00"));
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting EURO to CYP pounds..."));
+
+    // Clicking into an empty field shows the input message and changes nothing.
+    m_window->popResetClick();
+    QTest::mouseClick(field("txtIORight"), Qt::LeftButton);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(field("txtIOLeft")->text(), QString());
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting EURO to CYP pounds..."));
+}
+
+void TestFormValutor::resetEmptiesFieldsOnly()
+{
+    createWindow();
+    field("txtIOLeft")->setText(QStringLiteral("1"));
+    field("txtIORight")->setText(QStringLiteral("1.71"));
+    m_window->findChild<QAction *>(QStringLiteral("popReset"))->trigger();
+    QCOMPARE(field("txtIOLeft")->text(), QString());
+    QCOMPARE(field("txtIORight")->text(), QString());
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Ready..."));
+}
+
+void TestFormValutor::typingLimitAppliesToTypingOnly()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_boxes.clear();
+    QTest::keyClicks(field("txtIOLeft"), "12345678901234567890");
+    QCOMPARE(field("txtIOLeft")->text(), QStringLiteral("1234567890123"));
+
+    // A result longer than 13 characters is shown whole and can be edited.
+    QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("2109378519651428.74"));
+    field("txtIORight")->setFocus();
+    field("txtIORight")->end(false);
+    QTest::keyClick(field("txtIORight"), Qt::Key_Backspace);
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("2109378519651428.7"));
+}
+
+void TestFormValutor::popupMenuEverywhereButTheFields()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QWidget *label = m_window->findChild<QWidget *>(QStringLiteral("lblChangeRate"));
+    const QPoint inside(5, 5);
+    QContextMenuEvent onLabel(QContextMenuEvent::Mouse, inside, label->mapToGlobal(inside));
+    QApplication::sendEvent(label, &onLabel);
+    QTRY_VERIFY(m_window->popupMenu()->isVisible());
+    QCOMPARE(m_window->popupMenu()->pos(), label->mapToGlobal(inside));
+    QCOMPARE(m_window->popupMenu()->actions().size(), 3);
+    m_window->popupMenu()->hide();
+
+    QContextMenuEvent onField(QContextMenuEvent::Mouse, inside, field("txtIOLeft")->mapToGlobal(inside));
+    QTimer::singleShot(100, [] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QApplication::sendEvent(field("txtIOLeft"), &onField);
+    QVERIFY(!m_window->popupMenu()->isVisible());
+}
+
+void TestFormValutor::picturesOpenTheirAddresses()
+{
+    writeSettingsFile("[Web]\nLink=www.rates.example/chart\n");
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    for (const char *name : {"cypIcon", "eurIcon", "btnOnlineRates"})
+        QTest::mouseClick(m_window->findChild<QWidget *>(QLatin1String(name)), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("lblRateOnline")), Qt::LeftButton);
+    m_window->findChild<QAction *>(QStringLiteral("OnlineRates1"))->trigger();
+    QCOMPARE(m_urls.opened,
+             QList<QUrl>({QUrl(QString::fromLatin1(links::kGovernmentOfCyprusPortal)),
+                          QUrl(QString::fromLatin1(links::kEuropeanUnionPortal)),
+                          QUrl("http://www.rates.example/chart"), QUrl("http://www.rates.example/chart"),
+                          QUrl("http://www.rates.example/chart")}));
+}
+
+void TestFormValutor::shutdownSavesThePlace()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->move(40, 60);
+    QSignalSpy closed(m_window, &TFrmValutor::closed);
+    m_window->findChild<QAction *>(QStringLiteral("mnuFileExit"))->trigger();
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!m_window->isVisible());
+
+    QFile file(settingsFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(file.readAll());
+    QVERIFY2(content.count(QLatin1Char('[')) == 1 && content.startsWith(QStringLiteral("[Window]")), qPrintable(content));
+    Settings settings = openSettings();
+    QCOMPARE(settings.readInteger("Window", "Left", 0), m_window->frameGeometry().left());
+    QCOMPARE(settings.readInteger("Window", "Top", 0), m_window->frameGeometry().top());
+    QCOMPARE(settings.readInteger("Window", "Width", 0), m_window->frameGeometry().width());
+    QCOMPARE(settings.readInteger("Window", "Height", 0), m_window->frameGeometry().height());
+
+    // The next start opens where the window was left.
+    delete m_window;
+    m_boxes.clear();
+    createWindow();
+    QCOMPARE(m_window->pos(), QPoint(40, 60));
+}
+
+void TestFormValutor::refusedShutdownSaveStillCloses()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_boxes.clear();
+    // A folder where the settings file should be: the write is refused.
+    QVERIFY(QDir().mkpath(settingsFilePath()));
+    QSignalSpy closed(m_window, &TFrmValutor::closed);
+    m_window->close();
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(boxCaptions(), QStringList({"Error"}));
+    QCOMPARE(m_boxes[0].lines.last(), QStringLiteral("The program will now close..."));
+}
+
+QTEST_MAIN(TestFormValutor)
+#include "tst_formValutor.moc"
