@@ -19,7 +19,7 @@ run_packages=(
 # What the tests add: a display for the real-program check, sanitizers,
 # the fuzzer, the desktop-file and metainfo validators.
 test_packages=(
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils imagemagick
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   python3
