@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz and runs each one for
+# a bounded time on a copy of its seed corpus. Exits non-zero when a target
+# finds a crash, a hang or a sanitizer report.
+#
+#   tests/fuzz/run.sh [seconds-per-target]     (default 30)
+set -euo pipefail
+
+seconds=${1:-30}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build="$root/build-fuzz"
+targets=(fuzz_inifile fuzz_amount)
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVALUTOR_CORE_ONLY=ON -DBUILD_TESTING=OFF -DVALUTOR_BENCH=OFF -DVALUTOR_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+status=0
+for target in "${targets[@]}"; do
+  corpus="$work/$target"
+  mkdir -p "$corpus"
+  cp "$here/corpus/$target/"* "$corpus/"
+  log="$build/$target.log"
+  echo "== $target: ${seconds}s"
+  if "$build/tests/fuzz/$target" "$corpus" \
+      -dict="$here/${target#fuzz_}.dict" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$artifacts/$target-" >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    echo "$target: ${runs:-?} executions, no crash"
+  else
+    status=1
+    tail -n 40 "$log"
+    echo "$target: FAILED (log: $log, inputs: $artifacts)"
+  fi
+done
+exit "$status"
