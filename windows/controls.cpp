@@ -72,7 +72,7 @@ public:
     State validate(QString &input, int &) const override
     {
         const int limit = m_edit->typingLimit();
-        if (limit > 0 && input.size() > limit && input.size() > m_edit->text().size())
+        if (limit > 0 && input.size() > limit && input.size() > m_edit->acceptedLength())
             return Invalid;
         return Acceptable;
     }
@@ -86,6 +86,7 @@ private:
 AmountEdit::AmountEdit(QWidget *parent) : QLineEdit(parent)
 {
     setValidator(new TypingLimitValidator(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_acceptedLength = text.size(); });
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent *event)

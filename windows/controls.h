@@ -61,6 +61,8 @@ public:
 
     int typingLimit() const { return m_typingLimit; }
     void setTypingLimit(int limit) { m_typingLimit = limit; }
+    // The length of the text before the change being checked.
+    qsizetype acceptedLength() const { return m_acceptedLength; }
 
 signals:
     // A key that produces a character, Enter ('\r') and Backspace included.
@@ -76,5 +78,6 @@ protected:
 
 private:
     int m_typingLimit = 0;
+    qsizetype m_acceptedLength = 0;
     bool m_pressed = false;
 };

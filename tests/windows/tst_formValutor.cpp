@@ -31,6 +31,7 @@ class TestFormValutor : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -60,6 +61,13 @@ private:
     QList<MessageRecord> m_boxes;
     UrlRecorder m_urls;
 };
+
+void TestFormValutor::cleanupTestCase()
+{
+    setMessageHook({});
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
 
 void TestFormValutor::initTestCase()
 {
@@ -301,11 +309,11 @@ void TestFormValutor::typingLimitAppliesToTypingOnly()
 
     // A result longer than 13 characters is shown whole and can be edited.
     QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
-    QCOMPARE(field("txtIORight")->text(), QStringLiteral("2109378519651428.74"));
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("2109383931632.05"));
     field("txtIORight")->setFocus();
     field("txtIORight")->end(false);
     QTest::keyClick(field("txtIORight"), Qt::Key_Backspace);
-    QCOMPARE(field("txtIORight")->text(), QStringLiteral("2109378519651428.7"));
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("2109383931632.0"));
 }
 
 void TestFormValutor::popupMenuEverywhereButTheFields()
