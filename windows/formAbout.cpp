@@ -1,14 +1,108 @@
 #include "formAbout.h"
 #include "ui_formAbout.h"
 
+#include "core/links.h"
+#include "core/shell.h"
+
+#include <QTextOption>
+
 TFrmAbout *FrmAbout = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 250;
+constexpr int kClientHeight = 176;
+// Pixels between the memo's edge and its text, so that its six written
+// lines fit its height in the form's font.
+constexpr qreal kMemoMargin = 1;
+
+QStringList memoLines()
+{
+    return {
+        QStringLiteral("Valutor Currency Converter v1.0"),
+        QStringLiteral("\u00A9 2007 ") + QLatin1String(links::kMakerName),
+        QString(),
+        QStringLiteral("This program is freeware, written by:"),
+        QString(),
+        QLatin1String(links::kAuthorName),
+        QString(),
+    };
+}
+
+void makeLink(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(formFont(11, false, true));
+    setColors(label, QColor(), colors::kBlue);
+    label->setAutoFillBackground(false);
+    label->adjustSize();
+    label->setAccessibleName(text);
+}
+
+} // namespace
 
 TFrmAbout::TFrmAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmAbout)
 {
     ui->setupUi(this);
+    makeFixedDialog(this, kClientWidth, kClientHeight);
+    setFont(formFont(11));
+
+    // The memo looks like a centred label but can be typed into.
+    ui->Memo1->setPlainText(memoLines().join(QLatin1Char('\n')));
+    setColors(ui->Memo1, colors::kButtonFace);
+    QTextOption centred = ui->Memo1->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    ui->Memo1->document()->setDefaultTextOption(centred);
+    ui->Memo1->document()->setDocumentMargin(kMemoMargin);
+
+    // The addresses may be longer than the 91 pixels the form was drawn
+    // with; the labels grow to their text.
+    ui->Label2->adjustSize();
+    ui->Label3->adjustSize();
+    makeLink(ui->Label1, QLatin1String(links::kContactAddress));
+    makeLink(ui->Label4, QLatin1String(links::kMakerHost));
+    ui->Label1->setAccessibleDescription(QStringLiteral("Write an e-mail to the maker"));
+    ui->Label4->setAccessibleDescription(QStringLiteral("Open the maker's web site"));
+    ui->Button1->setAccessibleName(QStringLiteral("OK"));
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TFrmAbout::Button1Click);
+    connect(ui->Label1, &ClickableLabel::clicked, this, &TFrmAbout::btnEmailAddress);
+    connect(ui->Label4, &ClickableLabel::clicked, this, &TFrmAbout::btnWebAddress);
 }
 
 TFrmAbout::~TFrmAbout()
 {
     delete ui;
+}
+
+QString TFrmAbout::mailLink()
+{
+    // No blank after "mailto:": the desktop would take it as part of the
+    // address (%20contact@...).
+    return QStringLiteral("mailto:") + QLatin1String(links::kContactAddress)
+           + QStringLiteral("?subject=Valutor v1.0 Query...&body=Dear ")
+           + QLatin1String(links::kAuthorFirstName) + QLatin1Char(',');
+}
+
+void TFrmAbout::Button1Click()
+{
+    close();
+}
+
+void TFrmAbout::btnEmailAddress()
+{
+    openInShell(nullptr, mailLink(), SW_SHOWNORMAL);
+}
+
+void TFrmAbout::btnWebAddress()
+{
+    openInShell(this, QLatin1String(links::kMakerSite), SW_SHOW);
+}
+
+void TFrmAbout::showEvent(QShowEvent *event)
+{
+    m_placement.place(this);
+    QDialog::showEvent(event);
+    ui->Button1->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -2,10 +2,15 @@
 
 #include <QDialog>
 
+#include "appstyle.h"
+
 namespace Ui {
 class TFrmAbout;
 }
 
+// The About window: the product, its version and its maker, with the
+// maker's contact address and web site as links. Shown modally from the
+// converter window's Help menu.
 class TFrmAbout : public QDialog
 {
     Q_OBJECT
@@ -14,8 +19,20 @@ public:
     explicit TFrmAbout(QWidget *parent = nullptr);
     ~TFrmAbout() override;
 
+    // The mail link handed to the desktop by the e-mail label.
+    static QString mailLink();
+
+public slots:
+    void Button1Click();
+    void btnEmailAddress();
+    void btnWebAddress();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Ui::TFrmAbout *ui;
+    DialogPlacement m_placement;
 };
 
 extern TFrmAbout *FrmAbout;
