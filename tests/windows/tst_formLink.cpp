@@ -1,0 +1,307 @@
+// The Change Link dialog: what showing it does to the field and its modified
+// flag, its save sequence with the boxes and what reaches the settings file,
+// and the running link staying as it was.
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "core/regional.h"
+#include "core/settings.h"
+#include "windows/formLink.h"
+#include "windows/formLinkHelp.h"
+#include "windows/formValutor.h"
+#include "windows/messagebox.h"
+
+namespace {
+
+const QString kAbsent = QStringLiteral("(absent)");
+const QString kNewLink = QStringLiteral("https://rates.example.org/today");
+
+const QStringList kNotChangedLines = {
+    "Value not changed! To change the current link,", "type, edit or paste a new link and then click",
+    "the save button.", "", "Click OK to return..."};
+const QStringList kNextStartLines = {
+    "The changes will take effect, the next time", "you will start the program.", "",
+    "Click OK to return to main window..."};
+const QStringList kWriteFailedLines = {
+    "An error occured trying to write to the drive! Please",
+    "check that you have sufficient access rights or contact", "the administrator for further support.",
+    "", "Click OK to return..."};
+
+QString stored(const QString &section, const QString &key)
+{
+    return openSettings().readString(section, key, kAbsent);
+}
+
+// Counts the presses and keys that reach any widget of one window.
+class InputRecorder : public QObject
+{
+public:
+    explicit InputRecorder(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~InputRecorder() override { qApp->removeEventFilter(this); }
+    int received = 0;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+        if (input && object->isWidgetType() && static_cast<QWidget *>(object)->window() == m_window)
+            ++received;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+class TestFormLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showingPutsTheRunningLink_data();
+    void showingPutsTheRunningLink();
+    void saveSequence_data();
+    void saveSequence();
+    void reopeningShowsTheRunningLinkAgain();
+    void cancelStoresNothing();
+    void keysNeverCloseTheDialog();
+    void helpWindowTakesInputWhileDialogIsModal();
+
+private:
+    QLineEdit *field() const { return frmLink->findChild<QLineEdit *>(QStringLiteral("txtLinkInput")); }
+    QString runningLink() const { return FrmValutor->converterState().onlineRatesLink; }
+    void click(const char *control);
+    void showDialog();
+    QList<MessageRecord> takeBoxes() { return std::exchange(m_boxes, {}); }
+
+    QTemporaryDir m_config;
+    QList<MessageRecord> m_boxes;
+};
+
+void TestFormLink::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
+    setMessageHook([this](const MessageRecord &box) { m_boxes.append(box); });
+
+    // As the program creates them: the converter window first (its start-up
+    // load shows the last-rate box), then the windows that belong to it.
+    FrmValutor = new TFrmValutor;
+    QCOMPARE(takeBoxes().size(), 1);
+    frmLink = new TfrmLink(FrmValutor);
+    frmLinkHelp = new TfrmLinkHelp(FrmValutor);
+    QVERIFY(field());
+    QVERIFY(!runningLink().isEmpty());
+}
+
+void TestFormLink::init()
+{
+    QDir().rmdir(settingsFilePath()); // the folder that refused a write
+    QFile::remove(settingsFilePath());
+    // As on a desktop, the converter window has the focus when a dialog
+    // opens (the offscreen platform leaves it on a hidden dialog).
+    FrmValutor->show();
+    FrmValutor->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), FrmValutor);
+}
+
+void TestFormLink::cleanup()
+{
+    frmLinkHelp->hide();
+    frmLink->hide();
+    const QList<MessageRecord> unexpected = takeBoxes();
+    for (const MessageRecord &box : unexpected)
+        qWarning() << "unexpected box:" << box.caption << box.lines;
+    QVERIFY(unexpected.isEmpty());
+}
+
+void TestFormLink::click(const char *control)
+{
+    QWidget *widget = frmLink->findChild<QWidget *>(QLatin1String(control));
+    QVERIFY2(widget, control);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void TestFormLink::showDialog()
+{
+    frmLink->show();
+    frmLink->activateWindow();
+    // The dialog belongs to the converter window, so waiting for "active"
+    // would end at once while the converter window still has the focus.
+    QTRY_COMPARE(QApplication::activeWindow(), frmLink);
+    QVERIFY(field()->hasFocus());
+}
+
+void TestFormLink::showingPutsTheRunningLink_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("modifiedBefore");
+    QTest::addColumn<bool>("modifiedAfter");
+
+    QTest::newRow("empty field takes the link, unchanged") << "" << false << false;
+    QTest::newRow("edited field is replaced and counts as unchanged") << kNewLink << true << false;
+    QTest::newRow("field holding the link, edited back to it, keeps its flag") << "(running)" << true << true;
+    QTest::newRow("field holding the link unchanged stays unchanged") << "(running)" << false << false;
+}
+
+void TestFormLink::showingPutsTheRunningLink()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, modifiedBefore);
+    QFETCH(bool, modifiedAfter);
+
+    field()->setText(before == QLatin1String("(running)") ? runningLink() : before);
+    field()->setModified(modifiedBefore);
+    showDialog();
+    QCOMPARE(field()->text(), runningLink());
+    QCOMPARE(field()->isModified(), modifiedAfter);
+}
+
+void TestFormLink::saveSequence_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the field is left as shown
+    QTest::addColumn<bool>("clearField");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("refuseWrite");
+    QTest::addColumn<MessageKind>("kind");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("unchanged: not-changed box, nothing stored")
+        << "" << false << "btnSave" << false << MessageKind::Information << kNotChangedLines << kAbsent
+        << false;
+    QTest::newRow("new link stored, dialog closes")
+        << kNewLink << false << "btnSave" << false << MessageKind::Information << kNextStartLines << kNewLink
+        << true;
+    QTest::newRow("Save label does the same")
+        << kNewLink << false << "lblSave" << false << MessageKind::Information << kNextStartLines << kNewLink
+        << true;
+    QTest::newRow("emptied field stores an empty link")
+        << "" << true << "btnSave" << false << MessageKind::Information << kNextStartLines << "" << true;
+    QTest::newRow("refused write: error, dialog stays open")
+        << kNewLink << false << "btnSave" << true << MessageKind::Error << kWriteFailedLines << kAbsent
+        << false;
+}
+
+void TestFormLink::saveSequence()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, clearField);
+    QFETCH(QString, control);
+    QFETCH(bool, refuseWrite);
+    QFETCH(MessageKind, kind);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, link);
+    QFETCH(bool, closes);
+
+    const QString running = runningLink();
+    if (refuseWrite)
+        QVERIFY(QDir().mkpath(settingsFilePath()));
+    showDialog();
+    // The text is selected on showing, so typing replaces it.
+    QVERIFY(field()->hasSelectedText());
+    if (clearField)
+        QTest::keyClick(field(), Qt::Key_Delete);
+    QTest::keyClicks(field(), typed);
+    click(control.toLatin1().constData());
+
+    const QList<MessageRecord> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, kind);
+    QCOMPARE(boxes[0].lines, lines);
+    QCOMPARE(frmLink->isVisible(), !closes);
+    QVERIFY(FrmValutor->isVisible());
+    QCOMPARE(runningLink(), running);
+    if (!refuseWrite)
+        QCOMPARE(stored("Web", "Link"), link);
+}
+
+void TestFormLink::reopeningShowsTheRunningLinkAgain()
+{
+    showDialog();
+    QTest::keyClicks(field(), kNewLink);
+    click("btnSave");
+    QCOMPARE(takeBoxes().size(), 1);
+    QCOMPARE(stored("Web", "Link"), kNewLink);
+
+    // The saved link waits for the next start; the field shows the running
+    // one, unchanged, so Save stores nothing again.
+    showDialog();
+    QCOMPARE(field()->text(), runningLink());
+    click("btnSave");
+    const QList<MessageRecord> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].lines, kNotChangedLines);
+}
+
+void TestFormLink::cancelStoresNothing()
+{
+    for (const char *control : {"btnCancel", "lblCancel"}) {
+        showDialog();
+        QTest::keyClicks(field(), kNewLink);
+        click(control);
+        QVERIFY2(!frmLink->isVisible(), control);
+    }
+    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(!QFile::exists(settingsFilePath()));
+}
+
+void TestFormLink::keysNeverCloseTheDialog()
+{
+    for (QWidget *child : frmLink->findChildren<QWidget *>()) {
+        if (child != field())
+            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+    }
+
+    bool stillOpen = false;
+    QTimer::singleShot(0, frmLink, [&] {
+        const auto ending = qScopeGuard([] { frmLink->reject(); });
+        QTest::keyClicks(field(), kNewLink);
+        QTest::keyClick(field(), Qt::Key_Return);
+        QTest::keyClick(field(), Qt::Key_Escape);
+        stillOpen = frmLink->isVisible();
+    });
+    QCOMPARE(frmLink->exec(), int(QDialog::Rejected));
+    QVERIFY(stillOpen);
+}
+
+void TestFormLink::helpWindowTakesInputWhileDialogIsModal()
+{
+    InputRecorder converterInput(FrmValutor);
+    InputRecorder helpInput(frmLinkHelp);
+    bool dialogOpenWithHelp = false;
+
+    QTimer::singleShot(0, frmLink, [&] {
+        const auto ending = qScopeGuard([] { frmLink->reject(); });
+        click("btnHelp");
+        dialogOpenWithHelp = frmLink->isVisible() && frmLinkHelp->isVisible();
+
+        // Input as the window system delivers it, which modality filters.
+        QTest::mouseClick(FrmValutor->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(frmLinkHelp->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClick(frmLinkHelp->windowHandle(), Qt::Key_Tab);
+    });
+    frmLink->exec();
+
+    QVERIFY(dialogOpenWithHelp);
+    QCOMPARE(converterInput.received, 0); // the dialog is modal...
+    QCOMPARE(helpInput.received, 2);      // ...yet its help window works
+}
+
+QTEST_MAIN(TestFormLink)
+#include "tst_formLink.moc"
