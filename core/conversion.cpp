@@ -2,6 +2,7 @@
 
 #include "core/regional.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -236,8 +237,8 @@ QString rateText(double value)
     if (value < 0)
         out += QLatin1Char('-');
     const auto digitText = [&](size_t from, size_t count = std::string::npos) {
-        const std::string part = digits.substr(from, count);
-        return QLatin1String(part.data(), static_cast<qsizetype>(part.size()));
+        const size_t length = std::min(count, digits.size() - from);
+        return QLatin1String(digits.data() + from, static_cast<qsizetype>(length));
     };
 
     if (exponent > kPlainExponentMax || exponent < kPlainExponentMin) {
