@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,20 +40,20 @@ QString stored(const QString &section, const QString &key)
     return openSettings().readString(section, key, kAbsent);
 }
 
-// Counts the presses and keys that reach any widget of one window.
+// Records which kinds of input reach any widget of one window.
 class InputRecorder : public QObject
 {
 public:
     explicit InputRecorder(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
     ~InputRecorder() override { qApp->removeEventFilter(this); }
-    int received = 0;
+    QSet<QEvent::Type> received;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
         const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
         if (input && object->isWidgetType() && static_cast<QWidget *>(object)->window() == m_window)
-            ++received;
+            received.insert(event->type());
         return false;
     }
 
@@ -299,8 +300,9 @@ void TestFormLink::helpWindowTakesInputWhileDialogIsModal()
     frmLink->exec();
 
     QVERIFY(dialogOpenWithHelp);
-    QCOMPARE(converterInput.received, 0); // the dialog is modal...
-    QCOMPARE(helpInput.received, 2);      // ...yet its help window works
+    QVERIFY(converterInput.received.isEmpty()); // the dialog is modal...
+    QCOMPARE(helpInput.received,                // ...yet its help window works
+             (QSet<QEvent::Type>{QEvent::MouseButtonPress, QEvent::KeyPress}));
 }
 
 QTEST_MAIN(TestFormLink)

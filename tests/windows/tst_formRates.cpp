@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,20 +53,20 @@ QTestEventList typing(const QString &text, int backspaces = 0)
     return events;
 }
 
-// Counts the presses and keys that reach any widget of one window.
+// Records which kinds of input reach any widget of one window.
 class InputRecorder : public QObject
 {
 public:
     explicit InputRecorder(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
     ~InputRecorder() override { qApp->removeEventFilter(this); }
-    int received = 0;
+    QSet<QEvent::Type> received;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
         const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
         if (input && object->isWidgetType() && static_cast<QWidget *>(object)->window() == m_window)
-            ++received;
+            received.insert(event->type());
         return false;
     }
 
@@ -306,8 +307,9 @@ void TestFormRates::helpWindowTakesInputWhileDialogIsModal()
     FrmRates->exec();
 
     QVERIFY(dialogOpenWithHelp);
-    QCOMPARE(converterInput.received, 0); // the dialog is modal...
-    QCOMPARE(helpInput.received, 2);      // ...yet its help window works
+    QVERIFY(converterInput.received.isEmpty()); // the dialog is modal...
+    QCOMPARE(helpInput.received,                // ...yet its help window works
+             (QSet<QEvent::Type>{QEvent::MouseButtonPress, QEvent::KeyPress}));
     QVERIFY(frmRatesHelp->isVisible());   // and stays open after the dialog
 }
 
