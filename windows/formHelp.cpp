@@ -1,11 +1,138 @@
 #include "formHelp.h"
 #include "ui_formHelp.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWindow>
+
 TfrmHelp *frmHelp = nullptr;
 
-TfrmHelp::TfrmHelp(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmHelp)
+namespace {
+
+constexpr int kFormFontHeight = 11;
+constexpr int kTitleFontHeight = 19;
+constexpr int kAmountFontHeight = 13;
+constexpr int kCaptionFontHeight = 13;
+// Pixels between a note's edge and its text: the two-line notes are 31
+// pixels high, so the usual four would push the second line out of sight.
+constexpr qreal kNoteMargin = 1;
+
+constexpr int kMainClientWidth = 389;
+constexpr int kMainClientHeight = 518;
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
+{
+}
+
+void HelpWindow::setUpHelpWindow(int clientWidth, int clientHeight, QPlainTextEdit *firstNote,
+                                 QPushButton *btnClose)
+{
+    makeFixedDialog(this, clientWidth, clientHeight);
+    setModal(false);
+    m_firstNote = firstNote;
+    btnClose->setAccessibleName(QStringLiteral("Close"));
+    connect(btnClose, &QPushButton::clicked, this, &HelpWindow::btnCloseClick);
+}
+
+void HelpWindow::styleTitle(QLabel *title)
+{
+    title->setFont(formFont(kTitleFontHeight, true, true));
+    title->adjustSize();
+}
+
+void HelpWindow::styleNote(QPlainTextEdit *note, const QColor &background, const QString &accessibleName)
+{
+    setColors(note, background);
+    note->document()->setDocumentMargin(kNoteMargin);
+    note->setAccessibleName(accessibleName);
+}
+
+void HelpWindow::styleAmountField(QLineEdit *field, const QColor &text)
+{
+    field->setFont(formFont(kAmountFontHeight, true));
+    setColors(field, colors::kSkyBlue, text);
+}
+
+void HelpWindow::styleInputField(QLineEdit *field, const QColor &text)
+{
+    setColors(field, colors::kSkyBlue, text);
+}
+
+void HelpWindow::autoSize(std::initializer_list<QLabel *> labels)
+{
+    for (QLabel *label : labels)
+        label->adjustSize();
+}
+
+void HelpWindow::setVisible(bool visible)
+{
+    if (visible && isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (visible)
+        followModalWindow();
+    QDialog::setVisible(visible);
+}
+
+void HelpWindow::followModalWindow()
+{
+    // A modal window blocks every window but its own (its transient
+    // children). Without one, the help window belongs to its parent as usual.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner || owner == this)
+        owner = parentWidget() ? parentWidget()->window() : nullptr;
+    winId(); // the native window, so that its owner can be set before showing
+    QWindow *own = windowHandle();
+    QWindow *ownerWindow = owner ? owner->windowHandle() : nullptr;
+    if (own && own->transientParent() != ownerWindow)
+        own->setTransientParent(ownerWindow);
+}
+
+void HelpWindow::showEvent(QShowEvent *event)
+{
+    m_placement.place(this);
+    QDialog::showEvent(event);
+    if (m_firstNote)
+        m_firstNote->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void HelpWindow::btnCloseClick()
+{
+    close();
+}
+
+TfrmHelp::TfrmHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmHelp)
 {
     ui->setupUi(this);
+    setFont(formFont(kFormFontHeight));
+    setUpHelpWindow(kMainClientWidth, kMainClientHeight, ui->memInstructions, ui->btnClose);
+
+    styleTitle(ui->lblTitle);
+    styleNote(ui->memLead, colors::kLightGreen, QStringLiteral("About the converter window"));
+    styleNote(ui->memInstructions, colors::kInfoTip, QStringLiteral("How to convert"));
+    styleNote(ui->memChangeRate, colors::kInfoTip, QStringLiteral("About Change Rate"));
+    styleNote(ui->memOnlineRates, colors::kInfoTip, QStringLiteral("About On-line Rates"));
+    styleNote(ui->memExit, colors::kInfoTip, QStringLiteral("About the exit picture"));
+
+    // The column captions keep their designed size unless the substitute
+    // font needs a few more pixels for the text.
+    for (QLabel *caption : {ui->lblLeftCaption, ui->lblConvertCaption, ui->lblRightCaption}) {
+        caption->setFont(formFont(kCaptionFontHeight, true));
+        setColors(caption, colors::kInfoTip);
+        const int textWidth = caption->fontMetrics().horizontalAdvance(caption->text()) + 1;
+        if (textWidth > caption->width())
+            caption->resize(textWidth, caption->height());
+    }
+
+    styleAmountField(ui->txtIOLeft, colors::kNavy);
+    styleAmountField(ui->txtIORight, palette().color(QPalette::WindowText));
+    autoSize({ui->lblChangeRate, ui->lblRateOnline});
 }
 
 TfrmHelp::~TfrmHelp()

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "formHelp.h"
 
 namespace Ui {
 class TfrmLinkHelp;
 }
 
-class TfrmLinkHelp : public QDialog
+// The help window of the Change Link dialog, opened from inside the dialog's
+// modal showing.
+class TfrmLinkHelp : public HelpWindow
 {
     Q_OBJECT
 

@@ -3,9 +3,28 @@
 
 TfrmRatesHelp *frmRatesHelp = nullptr;
 
-TfrmRatesHelp::TfrmRatesHelp(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmRatesHelp)
+namespace {
+constexpr int kClientWidth = 381;
+constexpr int kClientHeight = 272;
+constexpr int kFormFontHeight = 11;
+} // namespace
+
+TfrmRatesHelp::TfrmRatesHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmRatesHelp)
 {
     ui->setupUi(this);
+    setFont(formFont(kFormFontHeight));
+    setUpHelpWindow(kClientWidth, kClientHeight, ui->memRateInput, ui->btnClose);
+
+    styleTitle(ui->lblTitle);
+    styleNote(ui->memLead, colors::kLightGreen, QStringLiteral("About the Change Rate dialog"));
+    styleNote(ui->memRateInput, colors::kInfoTip, QStringLiteral("About the rate field"));
+    styleNote(ui->memSave, colors::kInfoTip, QStringLiteral("About Save"));
+    styleNote(ui->memCancel, colors::kInfoTip, QStringLiteral("About Cancel"));
+
+    // The rate field as the dialog shows it before anything is typed.
+    ui->txtRateInput->setFont(formFont(kFormFontHeight, true));
+    styleInputField(ui->txtRateInput, colors::kNavy);
+    autoSize({ui->lblSave, ui->lblCancel});
 }
 
 TfrmRatesHelp::~TfrmRatesHelp()

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "formHelp.h"
 
 namespace Ui {
 class TfrmRatesHelp;
 }
 
-class TfrmRatesHelp : public QDialog
+// The help window of the Change Rate dialog, opened from inside the dialog's
+// modal showing.
+class TfrmRatesHelp : public HelpWindow
 {
     Q_OBJECT
 
