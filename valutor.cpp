@@ -18,7 +18,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("valutor"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("example.valutor.Valutor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/appicon.svg")));
     installApplicationFonts();
