@@ -12,10 +12,11 @@ namespace {
 constexpr char kFormFamily[] = "Tahoma";
 constexpr int kDefaultPixelHeight = 11;
 
-// Free faces with Tahoma's metrics, shipped by Debian's fonts-wine.
+// The free face with Tahoma's metrics shipped by Debian's fonts-wine. Its bold
+// companion (tahomabd.ttf) draws hardly heavier than the regular face at the
+// forms' small sizes, so bold text is emboldened from the regular face.
 constexpr const char *kSubstituteFaces[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
 } // namespace

@@ -38,7 +38,8 @@ TFrmEnterKeyPic::~TFrmEnterKeyPic()
 
 void TFrmEnterKeyPic::FormMouseLeave()
 {
-    close();
+    // Hides the window at once, which also ends a modal showing.
+    reject();
 }
 
 void TFrmEnterKeyPic::showEvent(QShowEvent *event)
