@@ -32,14 +32,6 @@ const QStringList kNextStartLines = {
     QStringLiteral("Click OK to return to main window..."),
 };
 
-const QStringList kWriteFailedLines = {
-    QStringLiteral("An error occured trying to write to the drive! Please"),
-    QStringLiteral("check that you have sufficient access rights or contact"),
-    QStringLiteral("the administrator for further support."),
-    QString(),
-    QStringLiteral("Click OK to return..."),
-};
-
 } // namespace
 
 TfrmLink::TfrmLink(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmLink)
@@ -110,7 +102,7 @@ void TfrmLink::btnSaveClick()
         releaseSettings(settings);
         accept();
     } catch (...) {
-        showMessage(MessageKind::Error, kWriteFailedLines, this);
+        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ReturnToWindow), this);
     }
 }
 

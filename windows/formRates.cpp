@@ -35,14 +35,6 @@ const QStringList kRestartLines = {
     QStringLiteral("The program will now close..."),
 };
 
-const QStringList kWriteFailedLines = {
-    QStringLiteral("An error occured trying to write to the drive! Please"),
-    QStringLiteral("check that you have sufficient access rights or contact"),
-    QStringLiteral("the administrator for further support."),
-    QString(),
-    QStringLiteral("Click OK to return..."),
-};
-
 } // namespace
 
 TFrmRates::TFrmRates(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmRates)
@@ -116,7 +108,7 @@ void TFrmRates::btnSaveClick()
         if (FrmValutor)
             FrmValutor->close(); // its shutdown save runs, then the program ends
     } catch (...) {
-        showMessage(MessageKind::Error, kWriteFailedLines, this);
+        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ReturnToWindow), this);
     }
 }
 

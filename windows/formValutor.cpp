@@ -39,14 +39,6 @@ const QString kConvertingEuroToCyp = QStringLiteral("Status: Converting EURO to 
 const QString kConverted = QStringLiteral("Status: Converted!");
 const QString kReady = QStringLiteral("Status: Ready...");
 
-QStringList driveErrorLines()
-{
-    return {QStringLiteral("An error occured trying to write to the drive! Please"),
-            QStringLiteral("check that you have sufficient access rights or contact"),
-            QStringLiteral("the administrator for further support."), QString(),
-            QStringLiteral("The program will now close...")};
-}
-
 void showModal(QDialog *dialog)
 {
     if (dialog)
@@ -236,7 +228,7 @@ void TFrmValutor::FormCreate()
 
         releaseSettings(settings);
     } catch (const std::exception &) {
-        showMessage(MessageKind::Error, driveErrorLines());
+        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ProgramCloses));
     }
     // What could not be read takes the built-in values, so that the window
     // still converts.
@@ -261,7 +253,7 @@ void TFrmValutor::FormClose()
         settings.writeInteger(window, QStringLiteral("Height"), frame.height());
         releaseSettings(settings);
     } catch (const std::exception &) {
-        showMessage(MessageKind::Error, driveErrorLines());
+        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ProgramCloses));
     }
 }
 

@@ -62,6 +62,15 @@ QString messageCaption(MessageKind kind)
     return {};
 }
 
+QStringList driveErrorLines(AfterDriveError after)
+{
+    return {QStringLiteral("An error occured trying to write to the drive! Please"),
+            QStringLiteral("check that you have sufficient access rights or contact"),
+            QStringLiteral("the administrator for further support."), QString(),
+            after == AfterDriveError::ProgramCloses ? QStringLiteral("The program will now close...")
+                                                    : QStringLiteral("Click OK to return...")};
+}
+
 QString joinMessageLines(const QStringList &lines)
 {
     return lines.join(QStringLiteral("\n\r"));

@@ -29,6 +29,11 @@ void showMessage(MessageKind kind, const QStringList &lines, QWidget *parent = n
 // sorts after the full stop.
 void showFailure(const QString &text, QWidget *parent = nullptr);
 
+// What the drive error box says before its last line: a settings file that
+// could not be read or written.
+enum class AfterDriveError { ProgramCloses, ReturnToWindow };
+QStringList driveErrorLines(AfterDriveError after);
+
 // The caption word of a kind.
 QString messageCaption(MessageKind kind);
 
