@@ -71,11 +71,6 @@ QStringList driveErrorLines(AfterDriveError after)
                                                     : QStringLiteral("Click OK to return...")};
 }
 
-QString joinMessageLines(const QStringList &lines)
-{
-    return lines.join(QStringLiteral("\n\r"));
-}
-
 void showMessage(MessageKind kind, const QStringList &lines, QWidget *parent)
 {
     present({kind, messageCaption(kind), lines}, parent);

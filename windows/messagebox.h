@@ -37,10 +37,6 @@ QStringList driveErrorLines(AfterDriveError after);
 // The caption word of a kind.
 QString messageCaption(MessageKind kind);
 
-// Joins lines the way the program's message texts are kept: a line feed
-// followed by a carriage return between lines.
-QString joinMessageLines(const QStringList &lines);
-
 // Test seam: while a hook is set, boxes are handed to it instead of being
 // shown. Pass an empty function to show real boxes again.
 using MessageHook = std::function<void(const MessageRecord &)>;
