@@ -7,7 +7,6 @@
 #include "messagebox.h"
 
 #include <QKeyEvent>
-#include <QWindow>
 
 TfrmLink *frmLink = nullptr;
 
@@ -115,11 +114,8 @@ void TfrmLink::btnHelpClick()
 {
     if (!frmLinkHelp)
         return;
-    // While this dialog is modal, only windows that belong to it take input:
-    // the help window becomes a transient child of the dialog.
-    frmLinkHelp->winId();
-    if (QWindow *helpWindow = frmLinkHelp->windowHandle())
-        helpWindow->setTransientParent(windowHandle());
+    // The help window takes input beside this modal dialog: it belongs to
+    // whichever modal window is up when it is shown.
     frmLinkHelp->show();
     frmLinkHelp->raise();
     frmLinkHelp->activateWindow();

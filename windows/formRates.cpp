@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QKeyEvent>
-#include <QWindow>
 
 TFrmRates *FrmRates = nullptr;
 
@@ -121,11 +120,8 @@ void TFrmRates::btnHelpClick()
 {
     if (!frmRatesHelp)
         return;
-    // While this dialog is modal, only windows that belong to it take input:
-    // the help window becomes a transient child of the dialog.
-    frmRatesHelp->winId();
-    if (QWindow *helpWindow = frmRatesHelp->windowHandle())
-        helpWindow->setTransientParent(windowHandle());
+    // The help window takes input beside this modal dialog: it belongs to
+    // whichever modal window is up when it is shown.
     frmRatesHelp->show();
     frmRatesHelp->raise();
     frmRatesHelp->activateWindow();
