@@ -5,25 +5,13 @@
 #include <QUrl>
 #include <QtTest>
 
-// Captures what the desktop would open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
+#include "urlcatcher.h"
 
 class TestShell : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init() { m_recorder.opened.clear(); }
 
     void applicationDataFolder();
@@ -31,20 +19,9 @@ private slots:
     void opensOnlyWebAndMail();
 
 private:
-    UrlRecorder m_recorder;
+    // Refused targets must not reach the desktop under any scheme.
+    UrlCatcher m_recorder{"http", "https", "mailto", "file", "javascript", "ftp"};
 };
-
-void TestShell::initTestCase()
-{
-    for (const char *scheme : {"http", "https", "mailto", "file", "javascript", "ftp"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
-}
-
-void TestShell::cleanupTestCase()
-{
-    for (const char *scheme : {"http", "https", "mailto", "file", "javascript", "ftp"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-}
 
 void TestShell::applicationDataFolder()
 {

@@ -12,22 +12,12 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include "urlcatcher.h"
+
 #include "core/links.h"
 #include "appstyle.h"
 #include "formAbout.h"
 #include "messagebox.h"
-
-// Stands in for the desktop's browser and mail program.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openUrl(const QUrl &url) { opened << url; }
-};
 
 class TestAbout : public QObject
 {
@@ -35,7 +25,6 @@ class TestAbout : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -68,14 +57,6 @@ void TestAbout::initTestCase()
 {
     installApplicationFonts();
     setMessageHook([this](const MessageRecord &box) { m_unexpectedBoxes << box.lines.join(u'|'); });
-    for (const char *scheme : {"http", "https", "mailto"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_desktop, "openUrl");
-}
-
-void TestAbout::cleanupTestCase()
-{
-    for (const char *scheme : {"http", "https", "mailto"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 void TestAbout::init()

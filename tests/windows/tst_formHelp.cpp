@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "urlcatcher.h"
+
 #include "appstyle.h"
 #include "controls.h"
 #include "formHelp.h"
@@ -49,25 +51,12 @@ QString lines(std::initializer_list<const char *> list)
 
 } // namespace
 
-// Stands in for the desktop's browser and mail program.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openUrl(const QUrl &url) { opened << url; }
-};
-
 class TestHelpWindows : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -99,14 +88,6 @@ void TestHelpWindows::initTestCase()
     Q_INIT_RESOURCE(assets);
     installApplicationFonts();
     setMessageHook([this](const MessageRecord &box) { m_unexpectedBoxes << box.lines.join(u'|'); });
-    for (const char *scheme : {"http", "https", "mailto"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_desktop, "openUrl");
-}
-
-void TestHelpWindows::cleanupTestCase()
-{
-    for (const char *scheme : {"http", "https", "mailto"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 void TestHelpWindows::init()

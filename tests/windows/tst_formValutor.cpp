@@ -14,16 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
+#include "urlcatcher.h"
 
 class TestFormValutor : public QObject
 {
@@ -59,21 +50,17 @@ private:
     QTemporaryDir *m_config = nullptr;
     TFrmValutor *m_window = nullptr;
     QList<MessageRecord> m_boxes;
-    UrlRecorder m_urls;
+    UrlCatcher m_urls;
 };
 
 void TestFormValutor::cleanupTestCase()
 {
     setMessageHook({});
-    for (const char *scheme : {"http", "https", "mailto"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 void TestFormValutor::initTestCase()
 {
     setMessageHook([this](const MessageRecord &box) { m_boxes << box; });
-    for (const char *scheme : {"http", "https", "mailto"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
 }
 
 void TestFormValutor::init()
