@@ -31,6 +31,7 @@ constexpr int kRatePanel = 1;
 constexpr int kStatusPanelWidth = 250;
 constexpr int kRatePanelWidth = 100;
 constexpr int kStatusBarHeight = 18;
+constexpr int kFormFontHeight = 11;
 constexpr int kFieldFontHeight = 13;
 constexpr int kFieldTypingLimit = 13;
 
@@ -90,7 +91,7 @@ void TFrmValutor::setupControls()
 
     for (QLabel *label : {ui->lblTitleDescription1, ui->lblTitleDescription2})
         setColors(label, QColor(), colors::kNavy);
-    ui->lblTitleEnterKey->setFont(formFont(11, false, true));
+    ui->lblTitleEnterKey->setFont(formFont(kFormFontHeight, false, true));
     setColors(ui->lblTitleEnterKey, QColor(), colors::kBlue);
     ui->lblTitleEnterKey->setCursor(Qt::PointingHandCursor);
 
