@@ -73,7 +73,11 @@ QString nonFiniteText(double value)
 
 double parseAmount(const QString &text)
 {
-    const QChar separator = regionalSettings().decimalSeparator;
+    return parseAmount(text, regionalSettings().decimalSeparator);
+}
+
+double parseAmount(const QString &text, QChar separator)
+{
     const qsizetype length = text.size();
     qsizetype i = 0;
 

@@ -16,6 +16,8 @@ inline constexpr double kBuiltInRate = 1.708601;
 //   "1,5"    -> syntax error (point locale)          "2e308" -> range error
 //   "1e5000" -> syntax error (exponent digits stop at 500)
 double parseAmount(const QString &text);
+// The same with a given decimal separator.
+double parseAmount(const QString &text, QChar separator);
 
 // Writes a result with exactly two decimals, rounded half away from zero on
 // the value's 18-significant-digit text; "-0.00" is never written, and from

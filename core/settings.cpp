@@ -6,6 +6,7 @@
 #include "core/shell.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr QChar kPathSeparator(u'/');
 constexpr QChar kBlank(u' ');
+constexpr QChar kPoint(u'.');
 
 // readInteger: a 32-bit pattern has at most eight hexadecimal digits.
 constexpr int kMaxHexDigits = 8;
@@ -34,6 +36,14 @@ std::optional<QString> storedValue(const QString &section, const QString &key)
 void storeValue(const QString &section, const QString &key, const QString &value)
 {
     IniFile(settingsFilePath()).setValue(section, key, value);
+}
+
+// The text of the Change Rate dialog's masked field: a digit, a point and six
+// digits, with a blank in each digit place left empty ("2.500000", "1.      ").
+bool isRateDialogText(const QString &text)
+{
+    static const QRegularExpression dialogForm(QStringLiteral("^[0-9 ]\\.[0-9 ]{6}$"));
+    return dialogForm.match(text).hasMatch();
 }
 
 int hexDigitValue(QChar c)
@@ -233,12 +243,20 @@ double Settings::readFloat(const QString &section, const QString &key, double de
     const std::optional<QString> text = storedValue(section, key);
     if (!text || text->trimmed().isEmpty())
         return def;
+    // AmountRangeError: a number beyond the double range is an error.
     try {
         return parseAmount(*text);
     } catch (const AmountSyntaxError &) {
-        return def;
     }
-    // AmountRangeError: a number beyond the double range is an error.
+    // What the Change Rate dialog saved reads back whatever the locale's
+    // separator: its field always writes a point.
+    if (isRateDialogText(*text)) {
+        try {
+            return parseAmount(*text, kPoint);
+        } catch (const AmountSyntaxError &) {
+        }
+    }
+    return def;
 }
 
 int Settings::readInteger(const QString &section, const QString &key, int def) const
