@@ -120,7 +120,7 @@ QString changeFileExt(const QString &path, const QString &ext)
 
 QString settingsFilePath()
 {
-    return changeFileExt(getSpecialFolderPath(CSIDL_APPDATA), QStringLiteral(".ini"));
+    return changeFileExt(getSpecialFolderPath(shell::CSIDL_APPDATA), QStringLiteral(".ini"));
 }
 
 QString Settings::readString(const QString &section, const QString &key, const QString &def) const
