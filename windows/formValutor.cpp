@@ -63,6 +63,9 @@ TFrmValutor::TFrmValutor(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrm
     ui->setupUi(this);
     setupControls();
     setupMenus();
+    applyDesignedLook(this);
+    // The menu bar lies outside the designed client area.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignedLeft, kDesignedTop);
     FormCreate();
     setStatus(kRatePanel, QStringLiteral("Rate: ") + rateText(m_state.rate));
@@ -86,8 +89,6 @@ void TFrmValutor::setupControls()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/appicon.svg")));
-    setColors(this, colors::kButtonFace);
 
     for (QLabel *label : {ui->lblTitleDescription1, ui->lblTitleDescription2})
         setColors(label, QColor(), colors::kNavy);
@@ -99,7 +100,7 @@ void TFrmValutor::setupControls()
     {
         AmountEdit *field;
         QColor text;
-    } fields[] = {{ui->txtIOLeft, colors::kNavy}, {ui->txtIORight, palette().color(QPalette::WindowText)}};
+    } fields[] = {{ui->txtIOLeft, colors::kNavy}, {ui->txtIORight, designedPalette().color(QPalette::WindowText)}};
     for (const auto &f : fields) {
         f.field->setFrame(false);
         f.field->setFont(formFont(kFieldFontHeight, true));
@@ -133,8 +134,6 @@ void TFrmValutor::setupControls()
         m_statusPanels[panel] = label;
     }
 
-    // The menu bar lies outside the designed client area.
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 
     connect(ui->txtIOLeft, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterLeft);
     connect(ui->txtIORight, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterRight);
