@@ -124,12 +124,10 @@ void TFrmValutor::setupControls()
     bar->setFixedHeight(kStatusBarHeight);
     bar->setFont(QApplication::font("QStatusBar"));
     const int widths[] = {kStatusPanelWidth, kRatePanelWidth};
-    const char *names[] = {"Status", "Rate"};
     for (int panel = 0; panel < 2; ++panel) {
         auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("statusPanel%1").arg(panel));
         label->setFixedWidth(widths[panel]);
-        label->setAccessibleName(QString::fromLatin1(names[panel]));
         bar->addWidget(label);
         m_statusPanels[panel] = label;
     }
@@ -194,7 +192,9 @@ QString TFrmValutor::statusText(int panel) const
 
 void TFrmValutor::setStatus(int panel, const QString &text)
 {
+    // A screen reader reads (and announces) what the panel shows.
     m_statusPanels[panel]->setText(text);
+    m_statusPanels[panel]->setAccessibleName(text);
 }
 
 // Start-up load: the converter state and the window's place from the
