@@ -23,7 +23,7 @@ test_packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   python3
-  weston xwayland qt6-wayland adwaita-qt6 dbus at-spi2-core
+  weston xwayland qt6-wayland adwaita-qt6 dbus-daemon at-spi2-core
 )
 
 install_missing() {
