@@ -1,4 +1,5 @@
 #include "appstyle.h"
+#include "windowhints.h"
 
 #include <QApplication>
 #include <QFile>
@@ -174,6 +175,9 @@ QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSiz
 
 void DialogPlacement::place(QWidget *window)
 {
+    // Before every mapping: Qt rewrites the border hints when it creates
+    // the native window.
+    setCloseBoxOnlyBorder(window);
     if (m_placed)
         return;
     m_placed = true;
