@@ -23,9 +23,11 @@ TFrmEnterKeyPic::TFrmEnterKeyPic(QWidget *parent) : QDialog(parent), ui(new Ui::
     // A missing or damaged picture leaves the frame empty; the window still
     // works and closes as usual.
     QFile picture(QString::fromLatin1(kPictureResource));
-    if (picture.open(QIODevice::ReadOnly))
-        m_picture = decodeJpeg(picture.readAll());
-    showPicture();
+    if (picture.open(QIODevice::ReadOnly)) {
+        const QImage image = decodeJpeg(picture.readAll());
+        if (!image.isNull())
+            ui->Image1->setPixmap(QPixmap::fromImage(image));
+    }
     ui->Image1->installEventFilter(this);
 }
 
@@ -40,25 +42,8 @@ void TFrmEnterKeyPic::FormMouseLeave()
     reject();
 }
 
-void TFrmEnterKeyPic::showPicture()
-{
-    if (m_picture.isNull())
-        return;
-    // On a scaled screen the photograph is scaled here, smoothly, rather
-    // than pixel by pixel when drawn.
-    const qreal ratio = devicePixelRatioF();
-    if (!ui->Image1->pixmap().isNull() && qFuzzyCompare(ui->Image1->pixmap().devicePixelRatio(), ratio))
-        return;
-    QPixmap pixmap = QPixmap::fromImage(
-        ratio == 1 ? m_picture
-                   : m_picture.scaled(m_picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(ratio);
-    ui->Image1->setPixmap(pixmap);
-}
-
 void TFrmEnterKeyPic::showEvent(QShowEvent *event)
 {
-    showPicture();
     m_placement.place(this);
     QDialog::showEvent(event);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 
 #include "appstyle.h"
 
@@ -36,12 +35,9 @@ private:
     // under the pointer, a change of grab); only a pointer really outside
     // the widget's rectangle closes the window.
     void closeIfPointerOutside(const QWidget *left);
-    // Shows the picture drawn for the screen's pixel ratio, smoothly scaled.
-    void showPicture();
 
     Ui::TFrmEnterKeyPic *ui;
     DialogPlacement m_placement;
-    QImage m_picture;
 };
 
 extern TFrmEnterKeyPic *FrmEnterKeyPic;
