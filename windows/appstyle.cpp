@@ -83,6 +83,9 @@ QPalette designedPalette()
         palette.setColor(group, QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
         palette.setColor(group, QPalette::BrightText, white);
     }
+    // A window in the background shows its selections in light grey.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xC8, 0xC8, 0xC8));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, black);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, grayText);
     palette.setColor(QPalette::Disabled, QPalette::Base, colors::kButtonFace);
