@@ -22,7 +22,8 @@ test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   clang libclang-rt-14-dev
   desktop-file-utils appstream
-  python3 python3-dbus dbus-daemon at-spi2-core
+  python3 python3-dbus
+  weston xwayland qt6-wayland adwaita-qt6 dbus-daemon at-spi2-core
 )
 
 install_missing() {
