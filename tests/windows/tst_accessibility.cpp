@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "appstyle.h"
+#include "core/regional.h"
 #include "controls.h"
 #include "formAbout.h"
 #include "formHelp.h"
@@ -80,6 +81,9 @@ void TestAccessibility::initTestCase()
 {
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    // A point locale, so that the rate panel's text is known whatever the
+    // machine's locale is.
+    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
     installApplicationFonts();
     setMessageHook([](const MessageRecord &) {});
     FrmValutor = new TFrmValutor;
