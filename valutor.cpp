@@ -93,6 +93,8 @@ int main(int argc, char *argv[])
     frmHelp = new TfrmHelp(FrmValutor);
     frmRatesHelp = new TfrmRatesHelp(FrmValutor);
     frmLinkHelp = new TfrmLinkHelp(FrmValutor);
+    FrmValutor->attachDialog(FrmRates);
+    FrmValutor->attachDialog(frmLink);
 
     // Closing the converter window ends the program, whatever else is open.
     QObject::connect(FrmValutor, &TFrmValutor::closed, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -185,13 +185,9 @@ void DialogPlacement::place(QWidget *window)
         return;
     m_placed = true;
 
-    QWidget *mainWindow = nullptr;
-    for (QWidget *candidate : QApplication::topLevelWidgets()) {
-        if (candidate->objectName() == QLatin1String("FrmValutor")) {
-            mainWindow = candidate;
-            break;
-        }
-    }
+    // The window it belongs to: the converter window for every dialog and
+    // information window of the program.
+    const QWidget *mainWindow = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     const QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect();
     const QRect anchor = mainWindow ? mainWindow->frameGeometry() : desktop;

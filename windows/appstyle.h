@@ -48,7 +48,8 @@ void applyDesignedLook(QWidget *window);
 void setColors(QWidget *widget, const QColor &background, const QColor &text = QColor());
 
 // Places a dialog or information window when it is shown: centred on the
-// converter window the first time (outer frames: left + (owner width -
+// window it belongs to (its parent's window, the converter window for every
+// window of the program; the screen without one) the first time (outer frames: left + (owner width -
 // width) / 2, top likewise), kept inside the screen's available area where
 // it fits and never left of or above it; afterwards where the user left it.
 // Call from the window's showEvent.

@@ -5,7 +5,6 @@
 #include "core/settings.h"
 #include "controls.h"
 #include "formLinkHelp.h"
-#include "formValutor.h"
 #include "messagebox.h"
 
 #include <QKeyEvent>
@@ -84,7 +83,7 @@ void TfrmLink::keyPressEvent(QKeyEvent *event)
 
 void TfrmLink::FormShow()
 {
-    const QString runningLink = FrmValutor ? FrmValutor->converterState().onlineRatesLink : QString();
+    const QString runningLink = m_runningState ? m_runningState->onlineRatesLink : QString();
     // The field holds the whole link, however long, with room to edit it: a
     // link cut to the field's usual limit would be stored cut. (Setting the
     // limit sets the text again, so it is raised only when needed.)

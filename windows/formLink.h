@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "appstyle.h"
+#include "core/conversion.h"
 
 namespace Ui {
 class TfrmLink;
@@ -19,6 +20,10 @@ public:
     explicit TfrmLink(QWidget *parent = nullptr);
     ~TfrmLink() override;
 
+    // The running converter state whose link the dialog shows; it must
+    // outlive the dialog. Without one the field starts empty.
+    void setRunningState(const ConverterState *state) { m_runningState = state; }
+
     void FormShow();
     void btnSaveClick();
     void btnCancelClick();
@@ -31,6 +36,7 @@ protected:
 private:
     Ui::TfrmLink *ui;
     DialogPlacement m_placement;
+    const ConverterState *m_runningState = nullptr;
     // The link as last saved; only ever written to the settings file.
     QString m_savedLink;
 };

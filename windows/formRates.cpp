@@ -4,7 +4,6 @@
 #include "core/conversion.h"
 #include "core/settings.h"
 #include "formRatesHelp.h"
-#include "formValutor.h"
 #include "messagebox.h"
 
 #include <QDate>
@@ -85,7 +84,7 @@ void TFrmRates::keyPressEvent(QKeyEvent *event)
 
 void TFrmRates::FormShow()
 {
-    const double rate = FrmValutor ? FrmValutor->converterState().rate : 0;
+    const double rate = m_runningState ? m_runningState->rate : 0;
     ui->lblCurrentRateValue->setText(rateText(rate));
     ui->lblCurrentRateValue->adjustSize();
 }
@@ -104,8 +103,7 @@ void TFrmRates::btnSaveClick()
         showMessage(MessageKind::Warning, kRestartLines, this);
         releaseSettings(settings);
         accept();
-        if (FrmValutor)
-            FrmValutor->close(); // its shutdown save runs, then the program ends
+        emit programShouldEnd();
     } catch (...) {
         showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ReturnToWindow), this);
     }

@@ -77,6 +77,18 @@ TFrmValutor::~TFrmValutor()
     delete ui;
 }
 
+void TFrmValutor::attachDialog(TFrmRates *dialog)
+{
+    dialog->setRunningState(&m_state);
+    // The shutdown save runs as this window closes, then the program ends.
+    connect(dialog, &TFrmRates::programShouldEnd, this, &QWidget::close);
+}
+
+void TFrmValutor::attachDialog(TfrmLink *dialog)
+{
+    dialog->setRunningState(&m_state);
+}
+
 QStringList TFrmValutor::inputMessage()
 {
     return {QStringLiteral("Please make sure you enter only numerical values in"),

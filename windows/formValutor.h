@@ -7,6 +7,8 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
+class TFrmRates;
+class TfrmLink;
 
 namespace Ui {
 class TFrmValutor;
@@ -31,6 +33,11 @@ public:
 
     // The converter state, set by the start-up load.
     const ConverterState &converterState() const { return m_state; }
+
+    // Hands a Change dialog the running state to show, and closes this
+    // window (which ends the program) when the dialog asks for it.
+    void attachDialog(TFrmRates *dialog);
+    void attachDialog(TfrmLink *dialog);
 
     // The texts of the status bar's two panels.
     QString statusText(int panel) const;

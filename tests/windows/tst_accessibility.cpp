@@ -94,6 +94,8 @@ void TestAccessibility::initTestCase()
     frmHelp = new TfrmHelp(FrmValutor);
     frmRatesHelp = new TfrmRatesHelp(FrmValutor);
     frmLinkHelp = new TfrmLinkHelp(FrmValutor);
+    FrmValutor->attachDialog(FrmRates);
+    FrmValutor->attachDialog(frmLink);
     QAccessible::installUpdateHandler(recordEvent);
     // Where a screen reader's bus is up, Qt switches accessibility on once
     // it has reached the bus; elsewhere (offscreen) events go nowhere.

@@ -85,6 +85,7 @@ void TestFormLink::initTestCase()
     FrmValutor = new TFrmValutor;
     QCOMPARE(takeBoxes().size(), 1);
     frmLink = new TfrmLink(FrmValutor);
+    FrmValutor->attachDialog(frmLink);
     frmLinkHelp = new TfrmLinkHelp(FrmValutor);
     QVERIFY(field());
     QVERIFY(!runningLink().isEmpty());

@@ -96,6 +96,7 @@ void TestFormRates::initTestCase()
     FrmValutor = new TFrmValutor;
     QCOMPARE(takeBoxes().size(), 1);
     FrmRates = new TFrmRates(FrmValutor);
+    FrmValutor->attachDialog(FrmRates);
     frmRatesHelp = new TfrmRatesHelp(FrmValutor);
     QVERIFY(field());
 }

@@ -99,6 +99,7 @@ void TestLinkText::start(const QByteArray &settings)
     }
     FrmValutor = new TFrmValutor;
     frmLink = new TfrmLink(FrmValutor);
+    FrmValutor->attachDialog(frmLink);
     QCOMPARE(takeBoxes().size(), 1);
 }
 

@@ -216,6 +216,7 @@ void TestSettingsOnDisk::fullDriveNeverCutsTheFile()
 
     if (linkSave) {
         frmLink = new TfrmLink(FrmValutor);
+        FrmValutor->attachDialog(frmLink);
         frmLink->show();
         QLineEdit *field = frmLink->findChild<QLineEdit *>(QStringLiteral("txtLinkInput"));
         QVERIFY(field);

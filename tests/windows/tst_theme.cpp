@@ -216,6 +216,8 @@ void TestTheme::createWindows(const QString &style)
     frmHelp = new TfrmHelp(FrmValutor);
     frmRatesHelp = new TfrmRatesHelp(FrmValutor);
     frmLinkHelp = new TfrmLinkHelp(FrmValutor);
+    FrmValutor->attachDialog(FrmRates);
+    FrmValutor->attachDialog(frmLink);
     setMessageHook({});
 }
 

@@ -73,6 +73,8 @@ void TestX11Windows::initTestCase()
     frmHelp = new TfrmHelp(FrmValutor);
     frmRatesHelp = new TfrmRatesHelp(FrmValutor);
     frmLinkHelp = new TfrmLinkHelp(FrmValutor);
+    FrmValutor->attachDialog(FrmRates);
+    FrmValutor->attachDialog(frmLink);
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
 }
