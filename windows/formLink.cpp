@@ -1,13 +1,10 @@
 #include "formLink.h"
 #include "ui_formLink.h"
 
+#include "controls.h"
 #include "core/inifile.h"
 #include "core/settings.h"
-#include "controls.h"
 #include "formLinkHelp.h"
-#include "messagebox.h"
-
-#include <QKeyEvent>
 
 TfrmLink *frmLink = nullptr;
 
@@ -15,7 +12,6 @@ namespace {
 
 constexpr int kClientWidth = 282;
 constexpr int kClientHeight = 145;
-constexpr int kFormFontHeight = 11;
 
 const QStringList kNotChangedLines = {
     QStringLiteral("Value not changed! To change the current link,"),
@@ -34,29 +30,18 @@ const QStringList kNextStartLines = {
 
 } // namespace
 
-TfrmLink::TfrmLink(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmLink)
+TfrmLink::TfrmLink(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TfrmLink)
 {
     ui->setupUi(this);
-    makeFixedDialog(this, kClientWidth, kClientHeight);
-    setFont(formFont(kFormFontHeight));
+    setUpChangeDialog(kClientWidth, kClientHeight,
+                      {ui->lblForTxtRateInput, ui->txtLinkInput, ui->btnSave, ui->lblSave, ui->btnCancel,
+                       ui->lblCancel, ui->btnHelp},
+                      {kNotChangedLines, MessageKind::Information, kNextStartLines, false});
 
-    setColors(ui->lblForTxtRateInput, QColor(), colors::kNavy);
-    ui->txtLinkInput->setFrame(false);
     // A link is one line: line breaks and control characters from a paste
     // never reach the settings file.
     new ControlCharacterFilter(ui->txtLinkInput);
     setColors(ui->txtLinkInput, colors::kSkyBlue);
-    // Captions size themselves to their text from their designed top-left.
-    for (QLabel *label : {ui->lblForTxtRateInput, static_cast<QLabel *>(ui->lblSave),
-                          static_cast<QLabel *>(ui->lblCancel)})
-        label->adjustSize();
-    ui->txtLinkInput->setFocus();
-
-    connect(ui->btnSave, &PictureButton::clicked, this, &TfrmLink::btnSaveClick);
-    connect(ui->lblSave, &ClickableLabel::clicked, this, &TfrmLink::btnSaveClick);
-    connect(ui->btnCancel, &PictureButton::clicked, this, &TfrmLink::btnCancelClick);
-    connect(ui->lblCancel, &ClickableLabel::clicked, this, &TfrmLink::btnCancelClick);
-    connect(ui->btnHelp, &PictureButton::clicked, this, &TfrmLink::btnHelpClick);
 }
 
 TfrmLink::~TfrmLink()
@@ -64,26 +49,9 @@ TfrmLink::~TfrmLink()
     delete ui;
 }
 
-void TfrmLink::showEvent(QShowEvent *event)
-{
-    m_placement.place(this);
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TfrmLink::keyPressEvent(QKeyEvent *event)
-{
-    // The dialog closes by Cancel or its close box only.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TfrmLink::FormShow()
 {
-    const QString runningLink = m_runningState ? m_runningState->onlineRatesLink : QString();
+    const QString runningLink = runningState() ? runningState()->onlineRatesLink : QString();
     // The field holds the whole link, however long, with room to edit it: a
     // link cut to the field's usual limit would be stored cut. (Setting the
     // limit sets the text again, so it is raised only when needed.)
@@ -96,36 +64,17 @@ void TfrmLink::FormShow()
     ui->txtLinkInput->selectAll();
 }
 
-void TfrmLink::btnSaveClick()
+bool TfrmLink::entryModified() const
 {
-    m_savedLink = ui->txtLinkInput->text();
-    if (!ui->txtLinkInput->isModified()) {
-        showMessage(MessageKind::Information, kNotChangedLines, this);
-        return;
-    }
-    try {
-        Settings settings = openSettings();
-        settings.writeString(QStringLiteral("Web"), QStringLiteral("Link"), m_savedLink);
-        showMessage(MessageKind::Information, kNextStartLines, this);
-        releaseSettings(settings);
-        accept();
-    } catch (...) {
-        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ReturnToWindow), this);
-    }
+    return ui->txtLinkInput->isModified();
 }
 
-void TfrmLink::btnCancelClick()
+void TfrmLink::storeEntry(Settings &settings)
 {
-    reject();
+    settings.writeString(QStringLiteral("Web"), QStringLiteral("Link"), ui->txtLinkInput->text());
 }
 
-void TfrmLink::btnHelpClick()
+QWidget *TfrmLink::helpWindow() const
 {
-    if (!frmLinkHelp)
-        return;
-    // The help window takes input beside this modal dialog: it belongs to
-    // whichever modal window is up when it is shown.
-    frmLinkHelp->show();
-    frmLinkHelp->raise();
-    frmLinkHelp->activateWindow();
+    return frmLinkHelp;
 }

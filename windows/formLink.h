@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
-
-#include "appstyle.h"
-#include "core/conversion.h"
+#include "changedialog.h"
 
 namespace Ui {
 class TfrmLink;
@@ -12,7 +8,7 @@ class TfrmLink;
 
 // The Change Link dialog: stores a new on-line rates link for the next start.
 // The running link never changes here.
-class TfrmLink : public QDialog
+class TfrmLink : public ChangeDialog
 {
     Q_OBJECT
 
@@ -20,25 +16,13 @@ public:
     explicit TfrmLink(QWidget *parent = nullptr);
     ~TfrmLink() override;
 
-    // The running converter state whose link the dialog shows; it must
-    // outlive the dialog. Without one the field starts empty.
-    void setRunningState(const ConverterState *state) { m_runningState = state; }
-
-    void FormShow();
-    void btnSaveClick();
-    void btnCancelClick();
-    void btnHelpClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
+    void FormShow() override;
+    bool entryModified() const override;
+    void storeEntry(Settings &settings) override;
+    QWidget *helpWindow() const override;
+
     Ui::TfrmLink *ui;
-    DialogPlacement m_placement;
-    const ConverterState *m_runningState = nullptr;
-    // The link as last saved; only ever written to the settings file.
-    QString m_savedLink;
 };
 
 extern TfrmLink *frmLink;

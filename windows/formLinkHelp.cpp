@@ -6,13 +6,11 @@ TfrmLinkHelp *frmLinkHelp = nullptr;
 namespace {
 constexpr int kClientWidth = 376;
 constexpr int kClientHeight = 281;
-constexpr int kFormFontHeight = 11;
 } // namespace
 
 TfrmLinkHelp::TfrmLinkHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmLinkHelp)
 {
     ui->setupUi(this);
-    setFont(formFont(kFormFontHeight));
     setUpHelpWindow(kClientWidth, kClientHeight, ui->memLead, ui->btnClose);
 
     styleTitle(ui->lblTitle);

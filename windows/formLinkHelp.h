@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formHelp.h"
+#include "helpwindow.h"
 
 namespace Ui {
 class TfrmLinkHelp;

@@ -4,10 +4,8 @@
 #include "core/conversion.h"
 #include "core/settings.h"
 #include "formRatesHelp.h"
-#include "messagebox.h"
 
 #include <QDate>
-#include <QKeyEvent>
 
 TFrmRates *FrmRates = nullptr;
 
@@ -35,28 +33,19 @@ const QStringList kRestartLines = {
 
 } // namespace
 
-TFrmRates::TFrmRates(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmRates)
+TFrmRates::TFrmRates(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TFrmRates)
 {
     ui->setupUi(this);
-    makeFixedDialog(this, kClientWidth, kClientHeight);
-    setFont(formFont(kFormFontHeight));
+    setUpChangeDialog(kClientWidth, kClientHeight,
+                      {ui->lblForTxtRateInput, ui->txtRateInput, ui->btnSave, ui->lblSave, ui->btnCancel,
+                       ui->lblCancel, ui->btnHelp},
+                      {kNoValueLines, MessageKind::Warning, kRestartLines, true});
 
-    setColors(ui->lblForTxtRateInput, QColor(), colors::kNavy);
     setColors(ui->lblCurrentRateValue, QColor(), colors::kMaroon);
     ui->txtRateInput->setFont(formFont(kFormFontHeight, true));
-    ui->txtRateInput->setFrame(false);
     setColors(ui->txtRateInput, colors::kSkyBlue, colors::kNavy);
-    // Captions size themselves to their text from their designed top-left.
-    for (QLabel *label : {ui->lblForTxtRateInput, ui->lblFormatDescription, ui->lblCurrentRate,
-                          static_cast<QLabel *>(ui->lblSave), static_cast<QLabel *>(ui->lblCancel)})
+    for (QLabel *label : {ui->lblFormatDescription, ui->lblCurrentRate})
         label->adjustSize();
-    ui->txtRateInput->setFocus();
-
-    connect(ui->btnSave, &PictureButton::clicked, this, &TFrmRates::btnSaveClick);
-    connect(ui->lblSave, &ClickableLabel::clicked, this, &TFrmRates::btnSaveClick);
-    connect(ui->btnCancel, &PictureButton::clicked, this, &TFrmRates::btnCancelClick);
-    connect(ui->lblCancel, &ClickableLabel::clicked, this, &TFrmRates::btnCancelClick);
-    connect(ui->btnHelp, &PictureButton::clicked, this, &TFrmRates::btnHelpClick);
 }
 
 TFrmRates::~TFrmRates()
@@ -64,63 +53,25 @@ TFrmRates::~TFrmRates()
     delete ui;
 }
 
-void TFrmRates::showEvent(QShowEvent *event)
-{
-    m_placement.place(this);
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFrmRates::keyPressEvent(QKeyEvent *event)
-{
-    // The dialog closes by Cancel or its close box only; Escape belongs to
-    // the rate field.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TFrmRates::FormShow()
 {
-    const double rate = m_runningState ? m_runningState->rate : 0;
+    const double rate = runningState() ? runningState()->rate : 0;
     ui->lblCurrentRateValue->setText(rateText(rate));
     ui->lblCurrentRateValue->adjustSize();
 }
 
-void TFrmRates::btnSaveClick()
+bool TFrmRates::entryModified() const
 {
-    m_savedRateText = ui->txtRateInput->maskedText();
-    if (!ui->txtRateInput->isModified()) {
-        showMessage(MessageKind::Information, kNoValueLines, this);
-        return;
-    }
-    try {
-        Settings settings = openSettings();
-        settings.writeString(QStringLiteral("Rate"), QStringLiteral("Last"), m_savedRateText);
-        settings.writeDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
-        showMessage(MessageKind::Warning, kRestartLines, this);
-        releaseSettings(settings);
-        accept();
-        emit programShouldEnd();
-    } catch (...) {
-        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ReturnToWindow), this);
-    }
+    return ui->txtRateInput->isModified();
 }
 
-void TFrmRates::btnCancelClick()
+void TFrmRates::storeEntry(Settings &settings)
 {
-    reject();
+    settings.writeString(QStringLiteral("Rate"), QStringLiteral("Last"), ui->txtRateInput->maskedText());
+    settings.writeDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
 }
 
-void TFrmRates::btnHelpClick()
+QWidget *TFrmRates::helpWindow() const
 {
-    if (!frmRatesHelp)
-        return;
-    // The help window takes input beside this modal dialog: it belongs to
-    // whichever modal window is up when it is shown.
-    frmRatesHelp->show();
-    frmRatesHelp->raise();
-    frmRatesHelp->activateWindow();
+    return frmRatesHelp;
 }

@@ -12,7 +12,6 @@ constexpr int kFormFontHeight = 11;
 TfrmRatesHelp::TfrmRatesHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmRatesHelp)
 {
     ui->setupUi(this);
-    setFont(formFont(kFormFontHeight));
     setUpHelpWindow(kClientWidth, kClientHeight, ui->memRateInput, ui->btnClose);
 
     styleTitle(ui->lblTitle);

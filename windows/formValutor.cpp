@@ -77,16 +77,11 @@ TFrmValutor::~TFrmValutor()
     delete ui;
 }
 
-void TFrmValutor::attachDialog(TFrmRates *dialog)
+void TFrmValutor::attachDialog(ChangeDialog *dialog)
 {
     dialog->setRunningState(&m_state);
     // The shutdown save runs as this window closes, then the program ends.
-    connect(dialog, &TFrmRates::programShouldEnd, this, &QWidget::close);
-}
-
-void TFrmValutor::attachDialog(TfrmLink *dialog)
-{
-    dialog->setRunningState(&m_state);
+    connect(dialog, &ChangeDialog::programShouldEnd, this, &QWidget::close);
 }
 
 QStringList TFrmValutor::inputMessage()

@@ -7,8 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
-class TFrmRates;
-class TfrmLink;
+class ChangeDialog;
 
 namespace Ui {
 class TFrmValutor;
@@ -36,8 +35,7 @@ public:
 
     // Hands a Change dialog the running state to show, and closes this
     // window (which ends the program) when the dialog asks for it.
-    void attachDialog(TFrmRates *dialog);
-    void attachDialog(TfrmLink *dialog);
+    void attachDialog(ChangeDialog *dialog);
 
     // The texts of the status bar's two panels.
     QString statusText(int panel) const;

@@ -1,0 +1,90 @@
+#include "changedialog.h"
+
+#include "controls.h"
+#include "core/settings.h"
+
+#include <QKeyEvent>
+
+namespace {
+constexpr int kFormFontHeight = 11;
+} // namespace
+
+ChangeDialog::ChangeDialog(QWidget *parent) : QDialog(parent)
+{
+}
+
+void ChangeDialog::setUpChangeDialog(int clientWidth, int clientHeight, const Controls &controls,
+                                     SaveTexts texts)
+{
+    m_texts = std::move(texts);
+    makeFixedDialog(this, clientWidth, clientHeight);
+    setFont(formFont(kFormFontHeight));
+
+    setColors(controls.fieldCaption, QColor(), colors::kNavy);
+    controls.field->setFrame(false);
+    // Captions size themselves to their text from their designed top-left.
+    for (QLabel *label : {controls.fieldCaption, static_cast<QLabel *>(controls.lblSave),
+                          static_cast<QLabel *>(controls.lblCancel)})
+        label->adjustSize();
+    controls.field->setFocus();
+
+    connect(controls.btnSave, &PictureButton::clicked, this, &ChangeDialog::btnSaveClick);
+    connect(controls.lblSave, &ClickableLabel::clicked, this, &ChangeDialog::btnSaveClick);
+    connect(controls.btnCancel, &PictureButton::clicked, this, &ChangeDialog::btnCancelClick);
+    connect(controls.lblCancel, &ClickableLabel::clicked, this, &ChangeDialog::btnCancelClick);
+    connect(controls.btnHelp, &PictureButton::clicked, this, &ChangeDialog::btnHelpClick);
+}
+
+void ChangeDialog::showEvent(QShowEvent *event)
+{
+    m_placement.place(this);
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void ChangeDialog::keyPressEvent(QKeyEvent *event)
+{
+    // The dialog closes by Cancel or its close box only; Escape belongs to
+    // the entry field.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ChangeDialog::btnSaveClick()
+{
+    if (!entryModified()) {
+        showMessage(MessageKind::Information, m_texts.notChanged, this);
+        return;
+    }
+    try {
+        Settings settings = openSettings();
+        storeEntry(settings);
+        showMessage(m_texts.savedKind, m_texts.saved, this);
+        releaseSettings(settings);
+        accept();
+        if (m_texts.endsProgram)
+            emit programShouldEnd();
+    } catch (...) {
+        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ReturnToWindow), this);
+    }
+}
+
+void ChangeDialog::btnCancelClick()
+{
+    reject();
+}
+
+void ChangeDialog::btnHelpClick()
+{
+    QWidget *help = helpWindow();
+    if (!help)
+        return;
+    // The help window takes input beside this modal dialog: it belongs to
+    // whichever modal window is up when it is shown.
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
