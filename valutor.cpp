@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/regional.h"
-#include "windows/appstyle.h"
+#include "windows/fonts.h"
 #include "windows/formAbout.h"
 #include "windows/formHelp.h"
 #include "windows/formImageEnterKey.h"

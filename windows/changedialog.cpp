@@ -2,12 +2,11 @@
 
 #include "controls.h"
 #include "core/settings.h"
+#include "fonts.h"
+#include "palette.h"
+#include "windowhints.h"
 
 #include <QKeyEvent>
-
-namespace {
-constexpr int kFormFontHeight = 11;
-} // namespace
 
 ChangeDialog::ChangeDialog(QWidget *parent) : QDialog(parent)
 {

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "core/conversion.h"
-#include "appstyle.h"
+#include "placement.h"
 #include "messagebox.h"
 
 class ClickableLabel;

@@ -1,6 +1,6 @@
 #include "controls.h"
+#include "assets.h"
 
-#include "appstyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>

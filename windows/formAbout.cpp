@@ -3,6 +3,9 @@
 
 #include "core/links.h"
 #include "core/shell.h"
+#include "fonts.h"
+#include "palette.h"
+#include "windowhints.h"
 
 #include <QTextOption>
 
@@ -33,7 +36,7 @@ void makeLink(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(formFont(11, false, true));
+    label->setFont(formFont(kFormFontHeight, false, true));
     setColors(label, QColor(), colors::kBlue);
     label->setAutoFillBackground(false);
     label->adjustSize();
@@ -46,7 +49,7 @@ TFrmAbout::TFrmAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmAbout)
 {
     ui->setupUi(this);
     makeFixedDialog(this, kClientWidth, kClientHeight);
-    setFont(formFont(11));
+    setFont(formFont(kFormFontHeight));
 
     // The memo looks like a centred label but can be typed into.
     ui->Memo1->setPlainText(memoLines().join(QLatin1Char('\n')));

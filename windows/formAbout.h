@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "appstyle.h"
+#include "placement.h"
 
 namespace Ui {
 class TFrmAbout;

@@ -1,6 +1,9 @@
 #include "formHelp.h"
 #include "ui_formHelp.h"
 
+#include "fonts.h"
+#include "palette.h"
+
 #include <QFontMetrics>
 
 TfrmHelp *frmHelp = nullptr;

@@ -2,6 +2,7 @@
 #include "ui_formImageEnterKey.h"
 
 #include "jpegimage.h"
+#include "windowhints.h"
 
 #include <QCursor>
 #include <QEvent>

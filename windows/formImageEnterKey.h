@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-#include "appstyle.h"
+#include "placement.h"
+
 
 namespace Ui {
 class TFrmEnterKeyPic;

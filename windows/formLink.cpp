@@ -5,6 +5,7 @@
 #include "core/inifile.h"
 #include "core/settings.h"
 #include "formLinkHelp.h"
+#include "palette.h"
 
 TfrmLink *frmLink = nullptr;
 

@@ -1,6 +1,8 @@
 #include "formLinkHelp.h"
 #include "ui_formLinkHelp.h"
 
+#include "palette.h"
+
 TfrmLinkHelp *frmLinkHelp = nullptr;
 
 namespace {

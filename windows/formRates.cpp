@@ -4,6 +4,8 @@
 #include "core/conversion.h"
 #include "core/settings.h"
 #include "formRatesHelp.h"
+#include "fonts.h"
+#include "palette.h"
 
 #include <QDate>
 
@@ -13,7 +15,6 @@ namespace {
 
 constexpr int kClientWidth = 276;
 constexpr int kClientHeight = 159;
-constexpr int kFormFontHeight = 11;
 
 const QStringList kNoValueLines = {
     QStringLiteral("No value entered! To change the current rate,"),

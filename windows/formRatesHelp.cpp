@@ -1,12 +1,14 @@
 #include "formRatesHelp.h"
 #include "ui_formRatesHelp.h"
 
+#include "fonts.h"
+#include "palette.h"
+
 TfrmRatesHelp *frmRatesHelp = nullptr;
 
 namespace {
 constexpr int kClientWidth = 381;
 constexpr int kClientHeight = 272;
-constexpr int kFormFontHeight = 11;
 } // namespace
 
 TfrmRatesHelp::TfrmRatesHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmRatesHelp)

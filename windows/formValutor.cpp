@@ -1,7 +1,6 @@
 #include "formValutor.h"
 #include "ui_formValutor.h"
 
-#include "appstyle.h"
 #include "formAbout.h"
 #include "formHelp.h"
 #include "formImageEnterKey.h"
@@ -13,6 +12,9 @@
 #include "core/regional.h"
 #include "core/settings.h"
 #include "core/shell.h"
+#include "assets.h"
+#include "fonts.h"
+#include "palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,8 +33,6 @@ constexpr int kRatePanel = 1;
 constexpr int kStatusPanelWidth = 250;
 constexpr int kRatePanelWidth = 100;
 constexpr int kStatusBarHeight = 18;
-constexpr int kFormFontHeight = 11;
-constexpr int kFieldFontHeight = 13;
 constexpr int kFieldTypingLimit = 13;
 
 const QString kConvertingCypToEuro = QStringLiteral("Status: Converting CYP pounds to EURO...");
@@ -110,7 +110,7 @@ void TFrmValutor::setupControls()
     } fields[] = {{ui->txtIOLeft, colors::kNavy}, {ui->txtIORight, designedPalette().color(QPalette::WindowText)}};
     for (const auto &f : fields) {
         f.field->setFrame(false);
-        f.field->setFont(formFont(kFieldFontHeight, true));
+        f.field->setFont(formFont(kAmountFontHeight, true));
         f.field->setTypingLimit(kFieldTypingLimit);
         setColors(f.field, colors::kSkyBlue, f.text);
     }

@@ -1,4 +1,7 @@
 #include "helpwindow.h"
+#include "fonts.h"
+#include "palette.h"
+#include "windowhints.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,9 +15,7 @@
 
 namespace {
 
-constexpr int kFormFontHeight = 11;
 constexpr int kTitleFontHeight = 19;
-constexpr int kAmountFontHeight = 13;
 // Pixels between a note's edge and its text: the two-line notes are 31
 // pixels high, so the usual four would push the second line out of sight.
 constexpr qreal kNoteMargin = 1;

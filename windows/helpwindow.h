@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "appstyle.h"
+#include "placement.h"
 
 class QLabel;
 class QLineEdit;

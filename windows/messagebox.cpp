@@ -1,9 +1,9 @@
 #include "messagebox.h"
+#include "palette.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "appstyle.h"
 
 namespace {
 

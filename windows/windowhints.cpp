@@ -1,4 +1,5 @@
 #include "windowhints.h"
+#include "palette.h"
 
 #include <QGuiApplication>
 #include <QLibrary>
@@ -79,4 +80,14 @@ void setCloseBoxOnlyBorder(QWidget *window)
                                kDecorBorder | kDecorTitle, 0, 0};
     changeProperty(connection, kPropModeReplace, uint32_t(window->winId()), motifHints, motifHints, 32, 5, hints);
     flush(connection);
+}
+
+void makeFixedDialog(QWidget *window, int clientWidth, int clientHeight)
+{
+    // A close box only: no icon in the border, no context-help, minimise or
+    // maximise box, no resizing.
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint);
+    window->setFixedSize(clientWidth, clientHeight);
+    applyDesignedLook(window);
 }

@@ -8,3 +8,7 @@ class QWidget;
 // and resizing. Call once the native window exists and before it is mapped
 // (from showEvent); does nothing on other platforms.
 void setCloseBoxOnlyBorder(QWidget *window);
+
+// Fixes a top-level window's client area to the designed size and gives it a
+// dialog border with a close box only.
+void makeFixedDialog(QWidget *window, int clientWidth, int clientHeight);

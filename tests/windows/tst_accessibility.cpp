@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "appstyle.h"
+#include "fonts.h"
 #include "core/regional.h"
 #include "controls.h"
 #include "formAbout.h"

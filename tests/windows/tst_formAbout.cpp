@@ -15,7 +15,8 @@
 #include "urlcatcher.h"
 
 #include "core/links.h"
-#include "appstyle.h"
+#include "fonts.h"
+#include "palette.h"
 #include "formAbout.h"
 #include "messagebox.h"
 

@@ -14,7 +14,8 @@
 
 #include "urlcatcher.h"
 
-#include "appstyle.h"
+#include "fonts.h"
+#include "palette.h"
 #include "controls.h"
 #include "formHelp.h"
 #include "formLinkHelp.h"

@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "appstyle.h"
+#include "fonts.h"
+#include "placement.h"
 #include "formAbout.h"
 #include "formHelp.h"
 #include "formRates.h"

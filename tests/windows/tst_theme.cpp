@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "appstyle.h"
+#include "fonts.h"
 #include "formAbout.h"
 #include "formHelp.h"
 #include "formImageEnterKey.h"

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "appstyle.h"
+#include "fonts.h"
 #include "formAbout.h"
 #include "formHelp.h"
 #include "formImageEnterKey.h"

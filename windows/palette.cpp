@@ -1,64 +1,13 @@
-#include "appstyle.h"
-#include "windowhints.h"
+#include "palette.h"
+#include "assets.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QPalette>
-#include <QScreen>
 #include <QWidget>
-
-namespace {
-
-constexpr char kFormFamily[] = "Tahoma";
-constexpr int kDefaultPixelHeight = 11;
-
-// The free face with Tahoma's metrics shipped by Debian's fonts-wine. Its bold
-// companion (tahomabd.ttf) draws hardly heavier than the regular face at the
-// forms' small sizes, so bold text is emboldened from the regular face.
-constexpr const char *kSubstituteFaces[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-};
-
-} // namespace
-
-static void registerAssets()
-{
-    Q_INIT_RESOURCE(assets);
-}
-
-void initAssets()
-{
-    static const bool registered = (registerAssets(), true);
-    Q_UNUSED(registered);
-}
-
-void installApplicationFonts()
-{
-    initAssets();
-    if (!QFontDatabase::families().contains(QLatin1String(kFormFamily))) {
-        for (const char *face : kSubstituteFaces) {
-            if (QFile::exists(QLatin1String(face)))
-                QFontDatabase::addApplicationFont(QLatin1String(face));
-        }
-    }
-    QApplication::setFont(formFont(kDefaultPixelHeight));
-}
-
-QFont formFont(int pixelHeight, bool bold, bool underline)
-{
-    QFont font{QString::fromLatin1(kFormFamily)};
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
 
 QPalette designedPalette()
 {
@@ -157,55 +106,4 @@ void setColors(QWidget *widget, const QColor &background, const QColor &text)
         }
     }
     widget->setPalette(palette);
-}
-
-QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
-{
-    // Integer division truncates toward zero, so a window wider than its
-    // owner lies as far out on the left as the formula says.
-    int left = ownerFrame.left() + (ownerFrame.width() - frameSize.width()) / 2;
-    int top = ownerFrame.top() + (ownerFrame.height() - frameSize.height()) / 2;
-    if (available.isValid()) {
-        // Inside the available area where the window fits; its left and top
-        // edges stay on it in any case.
-        left = qMin(left, available.left() + available.width() - frameSize.width());
-        top = qMin(top, available.top() + available.height() - frameSize.height());
-        left = qMax(left, available.left());
-        top = qMax(top, available.top());
-    }
-    return {left, top};
-}
-
-void DialogPlacement::place(QWidget *window)
-{
-    // Before every mapping: Qt rewrites the border hints when it creates
-    // the native window.
-    setCloseBoxOnlyBorder(window);
-    if (m_placed)
-        return;
-    m_placed = true;
-
-    // The window it belongs to: the converter window for every dialog and
-    // information window of the program.
-    const QWidget *mainWindow = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    const QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->availableGeometry() : QRect();
-    const QRect anchor = mainWindow ? mainWindow->frameGeometry() : desktop;
-
-    // A window not yet shown has no frame of its own yet: it gets the same
-    // border as the converter window.
-    QSize frameSize = window->frameGeometry().size();
-    if (frameSize == window->size() && mainWindow)
-        frameSize += mainWindow->frameGeometry().size() - mainWindow->size();
-    window->move(centredOn(anchor, frameSize, desktop));
-}
-
-void makeFixedDialog(QWidget *window, int clientWidth, int clientHeight)
-{
-    // A close box only: no icon in the border, no context-help, minimise or
-    // maximise box, no resizing.
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint);
-    window->setFixedSize(clientWidth, clientHeight);
-    applyDesignedLook(window);
 }
