@@ -8,15 +8,25 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+// How every box about an entry that was not modified ends.
+const QStringList kNotChangedEnding = {
+    QStringLiteral("the save button."),
+    QString(),
+    QStringLiteral("Click OK to return..."),
+};
+
+} // namespace
+
 ChangeDialog::ChangeDialog(QWidget *parent) : QDialog(parent)
 {
 }
 
-void ChangeDialog::setUpChangeDialog(int clientWidth, int clientHeight, const Controls &controls,
-                                     SaveTexts texts)
+void ChangeDialog::setUpChangeDialog(const Controls &controls, SaveTexts texts)
 {
     m_texts = std::move(texts);
-    makeFixedDialog(this, clientWidth, clientHeight);
+    makeFixedDialog(this);
     setFont(formFont(kFormFontHeight));
 
     setColors(controls.fieldCaption, QColor(), colors::kNavy);
@@ -55,7 +65,7 @@ void ChangeDialog::keyPressEvent(QKeyEvent *event)
 void ChangeDialog::btnSaveClick()
 {
     if (!entryModified()) {
-        showMessage(MessageKind::Information, m_texts.notChanged, this);
+        showMessage(MessageKind::Information, m_texts.notChanged + kNotChangedEnding, this);
         return;
     }
     try {

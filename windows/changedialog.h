@@ -48,7 +48,9 @@ protected:
     // What Save says, and whether the program ends after a save.
     struct SaveTexts
     {
-        QStringList notChanged; // the entry was not modified
+        // The entry was not modified: the box's opening lines, which the
+        // dialog ends with "the save button." and the way back.
+        QStringList notChanged;
         MessageKind savedKind;
         QStringList saved; // the entry was stored
         bool endsProgram;
@@ -56,10 +58,10 @@ protected:
 
     explicit ChangeDialog(QWidget *parent = nullptr);
 
-    // Called by each dialog after setupUi: fixes the client size, the font
+    // Called by each dialog after setupUi: fixes the designed client size, the font
     // and the looks shared by the dialogs, sizes the captions to their text
     // and connects the pictures and their labels.
-    void setUpChangeDialog(int clientWidth, int clientHeight, const Controls &controls, SaveTexts texts);
+    void setUpChangeDialog(const Controls &controls, SaveTexts texts);
 
     const ConverterState *runningState() const { return m_runningState; }
 

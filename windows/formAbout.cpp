@@ -13,8 +13,6 @@ TFrmAbout *FrmAbout = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 250;
-constexpr int kClientHeight = 176;
 // Pixels between the memo's edge and its text, so that its six written
 // lines fit its height in the form's font.
 constexpr qreal kMemoMargin = 1;
@@ -48,7 +46,7 @@ void makeLink(QLabel *label, const QString &text)
 TFrmAbout::TFrmAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmAbout)
 {
     ui->setupUi(this);
-    makeFixedDialog(this, kClientWidth, kClientHeight);
+    makeFixedDialog(this);
     setFont(formFont(kFormFontHeight));
 
     // The memo looks like a centred label but can be typed into.

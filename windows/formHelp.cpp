@@ -11,15 +11,13 @@ TfrmHelp *frmHelp = nullptr;
 namespace {
 
 constexpr int kCaptionFontHeight = 13;
-constexpr int kMainClientWidth = 389;
-constexpr int kMainClientHeight = 518;
 
 } // namespace
 
 TfrmHelp::TfrmHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmHelp)
 {
     ui->setupUi(this);
-    setUpHelpWindow(kMainClientWidth, kMainClientHeight, ui->memInstructions, ui->btnClose);
+    setUpHelpWindow(ui->memInstructions, ui->btnClose);
 
     styleTitle(ui->lblTitle);
     styleNote(ui->memLead, colors::kLightGreen, QStringLiteral("About the converter window"));

@@ -11,15 +11,10 @@
 
 TFrmEnterKeyPic *FrmEnterKeyPic = nullptr;
 
-namespace {
-constexpr int kClientWidth = 492;
-constexpr int kClientHeight = 285;
-} // namespace
-
 TFrmEnterKeyPic::TFrmEnterKeyPic(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmEnterKeyPic)
 {
     ui->setupUi(this);
-    makeFixedDialog(this, kClientWidth, kClientHeight);
+    makeFixedDialog(this);
 
     // A missing or damaged picture leaves the frame empty; the window still
     // works and closes as usual.

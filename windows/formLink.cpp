@@ -9,35 +9,18 @@
 
 TfrmLink *frmLink = nullptr;
 
-namespace {
-
-constexpr int kClientWidth = 282;
-constexpr int kClientHeight = 145;
-
-const QStringList kNotChangedLines = {
-    QStringLiteral("Value not changed! To change the current link,"),
-    QStringLiteral("type, edit or paste a new link and then click"),
-    QStringLiteral("the save button."),
-    QString(),
-    QStringLiteral("Click OK to return..."),
-};
-
-const QStringList kNextStartLines = {
-    QStringLiteral("The changes will take effect, the next time"),
-    QStringLiteral("you will start the program."),
-    QString(),
-    QStringLiteral("Click OK to return to main window..."),
-};
-
-} // namespace
-
 TfrmLink::TfrmLink(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TfrmLink)
 {
     ui->setupUi(this);
-    setUpChangeDialog(kClientWidth, kClientHeight,
-                      {ui->lblForTxtRateInput, ui->txtLinkInput, ui->btnSave, ui->lblSave, ui->btnCancel,
+    setUpChangeDialog({ui->lblForTxtRateInput, ui->txtLinkInput, ui->btnSave, ui->lblSave, ui->btnCancel,
                        ui->lblCancel, ui->btnHelp},
-                      {kNotChangedLines, MessageKind::Information, kNextStartLines, false});
+                      {.notChanged = {QStringLiteral("Value not changed! To change the current link,"),
+                                      QStringLiteral("type, edit or paste a new link and then click")},
+                       .savedKind = MessageKind::Information,
+                       .saved = {QStringLiteral("The changes will take effect, the next time"),
+                                 QStringLiteral("you will start the program."), QString(),
+                                 QStringLiteral("Click OK to return to main window...")},
+                       .endsProgram = false});
 
     // A link is one line: line breaks and control characters from a paste
     // never reach the settings file.

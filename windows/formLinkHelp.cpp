@@ -5,15 +5,10 @@
 
 TfrmLinkHelp *frmLinkHelp = nullptr;
 
-namespace {
-constexpr int kClientWidth = 376;
-constexpr int kClientHeight = 281;
-} // namespace
-
 TfrmLinkHelp::TfrmLinkHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmLinkHelp)
 {
     ui->setupUi(this);
-    setUpHelpWindow(kClientWidth, kClientHeight, ui->memLead, ui->btnClose);
+    setUpHelpWindow(ui->memLead, ui->btnClose);
 
     styleTitle(ui->lblTitle);
     styleNote(ui->memLead, colors::kLightGreen, QStringLiteral("About the Change Link dialog"));

@@ -11,36 +11,20 @@
 
 TFrmRates *FrmRates = nullptr;
 
-namespace {
-
-constexpr int kClientWidth = 276;
-constexpr int kClientHeight = 159;
-
-const QStringList kNoValueLines = {
-    QStringLiteral("No value entered! To change the current rate,"),
-    QStringLiteral("please enter a decimal number and then click"),
-    QStringLiteral("the save button."),
-    QString(),
-    QStringLiteral("Click OK to return..."),
-};
-
-const QStringList kRestartLines = {
-    QStringLiteral("For the changes to take effect, the program"),
-    QStringLiteral("needs to close and you will need to start "),
-    QStringLiteral("it again."),
-    QString(),
-    QStringLiteral("The program will now close..."),
-};
-
-} // namespace
-
 TFrmRates::TFrmRates(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TFrmRates)
 {
     ui->setupUi(this);
-    setUpChangeDialog(kClientWidth, kClientHeight,
-                      {ui->lblForTxtRateInput, ui->txtRateInput, ui->btnSave, ui->lblSave, ui->btnCancel,
+    setUpChangeDialog({ui->lblForTxtRateInput, ui->txtRateInput, ui->btnSave, ui->lblSave, ui->btnCancel,
                        ui->lblCancel, ui->btnHelp},
-                      {kNoValueLines, MessageKind::Warning, kRestartLines, true});
+                      {.notChanged = {QStringLiteral("No value entered! To change the current rate,"),
+                                      QStringLiteral("please enter a decimal number and then click")},
+                       .savedKind = MessageKind::Warning,
+                       // The program ends so that the new rate is read at the next start.
+                       .saved = {QStringLiteral("For the changes to take effect, the program"),
+                                 QStringLiteral("needs to close and you will need to start "),
+                                 QStringLiteral("it again."), QString(),
+                                 QStringLiteral("The program will now close...")},
+                       .endsProgram = true});
 
     setColors(ui->lblCurrentRateValue, QColor(), colors::kMaroon);
     ui->txtRateInput->setFont(formFont(kFormFontHeight, true));

@@ -6,15 +6,10 @@
 
 TfrmRatesHelp *frmRatesHelp = nullptr;
 
-namespace {
-constexpr int kClientWidth = 381;
-constexpr int kClientHeight = 272;
-} // namespace
-
 TfrmRatesHelp::TfrmRatesHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmRatesHelp)
 {
     ui->setupUi(this);
-    setUpHelpWindow(kClientWidth, kClientHeight, ui->memRateInput, ui->btnClose);
+    setUpHelpWindow(ui->memRateInput, ui->btnClose);
 
     styleTitle(ui->lblTitle);
     styleNote(ui->memLead, colors::kLightGreen, QStringLiteral("About the Change Rate dialog"));

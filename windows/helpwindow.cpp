@@ -26,11 +26,10 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
 {
 }
 
-void HelpWindow::setUpHelpWindow(int clientWidth, int clientHeight, QPlainTextEdit *firstNote,
-                                 QPushButton *btnClose)
+void HelpWindow::setUpHelpWindow(QPlainTextEdit *firstNote, QPushButton *btnClose)
 {
     setFont(formFont(kFormFontHeight));
-    makeFixedDialog(this, clientWidth, clientHeight);
+    makeFixedDialog(this);
     setModal(false);
     m_firstNote = firstNote;
     m_btnClose = btnClose;

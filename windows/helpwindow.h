@@ -28,9 +28,10 @@ public slots:
     void btnCloseClick();
 
 protected:
-    // Called by each window after setupUi: fixes the client size and the
-    // form font, and names the note that gets the focus and the Close button.
-    void setUpHelpWindow(int clientWidth, int clientHeight, QPlainTextEdit *firstNote, QPushButton *btnClose);
+    // Called by each window after setupUi: fixes the designed client size
+    // and the form font, and names the note that gets the focus and the
+    // Close button.
+    void setUpHelpWindow(QPlainTextEdit *firstNote, QPushButton *btnClose);
 
     // The looks of the repeated controls and of the notes.
     static void styleTitle(QLabel *title);

@@ -82,12 +82,12 @@ void setCloseBoxOnlyBorder(QWidget *window)
     flush(connection);
 }
 
-void makeFixedDialog(QWidget *window, int clientWidth, int clientHeight)
+void makeFixedDialog(QWidget *window)
 {
     // A close box only: no icon in the border, no context-help, minimise or
     // maximise box, no resizing.
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
-    window->setFixedSize(clientWidth, clientHeight);
+    window->setFixedSize(window->size());
     applyDesignedLook(window);
 }

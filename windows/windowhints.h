@@ -9,6 +9,7 @@ class QWidget;
 // (from showEvent); does nothing on other platforms.
 void setCloseBoxOnlyBorder(QWidget *window);
 
-// Fixes a top-level window's client area to the designed size and gives it a
-// dialog border with a close box only.
-void makeFixedDialog(QWidget *window, int clientWidth, int clientHeight);
+// Fixes a top-level window's client area at the size its form was designed
+// with (its size once setupUi has run) and gives it a dialog border with a
+// close box only.
+void makeFixedDialog(QWidget *window);
