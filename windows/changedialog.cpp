@@ -68,17 +68,18 @@ void ChangeDialog::btnSaveClick()
         showMessage(MessageKind::Information, m_texts.notChanged + kNotChangedEnding, this);
         return;
     }
-    try {
-        Settings settings = openSettings();
-        storeEntry(settings);
-        showMessage(m_texts.savedKind, m_texts.saved, this);
-        releaseSettings(settings);
-        accept();
-        if (m_texts.endsProgram)
-            emit programShouldEnd();
-    } catch (...) {
-        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ReturnToWindow), this);
-    }
+    guardSettingsAccess(
+        AfterDriveError::ReturnToWindow,
+        [this] {
+            Settings settings = openSettings();
+            storeEntry(settings);
+            showMessage(m_texts.savedKind, m_texts.saved, this);
+            releaseSettings(settings);
+            accept();
+            if (m_texts.endsProgram)
+                emit programShouldEnd();
+        },
+        this);
 }
 
 void ChangeDialog::btnCancelClick()

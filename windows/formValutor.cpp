@@ -208,35 +208,33 @@ void TFrmValutor::setStatus(int panel, const QString &text)
 // settings file, and the box that names the rate in force.
 void TFrmValutor::FormCreate()
 {
-    try {
-        Settings settings = openSettings();
+    guardSettingsAccess(AfterDriveError::ProgramCloses, [this] {
+            Settings settings = openSettings();
 
-        double rate = settings.readFloat(QStringLiteral("Rate"), QStringLiteral("Last"), kBuiltInRate);
-        m_state.rate = rate == 0 ? kBuiltInRate : rate;
+            double rate = settings.readFloat(QStringLiteral("Rate"), QStringLiteral("Last"), kBuiltInRate);
+            m_state.rate = rate == 0 ? kBuiltInRate : rate;
 
-        const QString defaultLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
-        const QString link = settings.readString(QStringLiteral("Web"), QStringLiteral("Link"), defaultLink);
-        m_state.onlineRatesLink = link.isEmpty() ? defaultLink : link;
+            const QString defaultLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
+            const QString link = settings.readString(QStringLiteral("Web"), QStringLiteral("Link"), defaultLink);
+            m_state.onlineRatesLink = link.isEmpty() ? defaultLink : link;
 
-        m_state.rateDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
+            m_state.rateDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
 
-        showMessage(MessageKind::Information,
-                    {QStringLiteral("The last rate used with this program was:"), QString(),
-                     QStringLiteral("EURO ") + rateText(m_state.rate) + QStringLiteral("  set on ")
-                         + formatShortDate(m_state.rateDate)});
+            showMessage(MessageKind::Information,
+                        {QStringLiteral("The last rate used with this program was:"), QString(),
+                         QStringLiteral("EURO ") + rateText(m_state.rate) + QStringLiteral("  set on ")
+                             + formatShortDate(m_state.rateDate)});
 
-        const QString window = QStringLiteral("Window");
-        move(x(), settings.readInteger(window, QStringLiteral("Top"), y()));
-        move(settings.readInteger(window, QStringLiteral("Left"), x()), y());
-        // The border does not let the window be resized: the stored outer
-        // size is read, but the designed client size stays.
-        settings.readInteger(window, QStringLiteral("Width"), frameGeometry().width());
-        settings.readInteger(window, QStringLiteral("Height"), frameGeometry().height());
+            const QString window = QStringLiteral("Window");
+            move(x(), settings.readInteger(window, QStringLiteral("Top"), y()));
+            move(settings.readInteger(window, QStringLiteral("Left"), x()), y());
+            // The border does not let the window be resized: the stored outer
+            // size is read, but the designed client size stays.
+            settings.readInteger(window, QStringLiteral("Width"), frameGeometry().width());
+            settings.readInteger(window, QStringLiteral("Height"), frameGeometry().height());
 
-        releaseSettings(settings);
-    } catch (const std::exception &) {
-        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ProgramCloses));
-    }
+            releaseSettings(settings);
+    });
     // What could not be read takes the built-in values, so that the window
     // still converts.
     if (m_state.rate == 0)
@@ -250,18 +248,16 @@ void TFrmValutor::FormCreate()
 // Shutdown save: the window's place and outer size.
 void TFrmValutor::FormClose()
 {
-    try {
-        Settings settings = openSettings();
-        const QString window = QStringLiteral("Window");
-        const QRect frame = frameGeometry();
-        settings.writeInteger(window, QStringLiteral("Top"), frame.top());
-        settings.writeInteger(window, QStringLiteral("Left"), frame.left());
-        settings.writeInteger(window, QStringLiteral("Width"), frame.width());
-        settings.writeInteger(window, QStringLiteral("Height"), frame.height());
-        releaseSettings(settings);
-    } catch (const std::exception &) {
-        showMessage(MessageKind::Error, driveErrorLines(AfterDriveError::ProgramCloses));
-    }
+    guardSettingsAccess(AfterDriveError::ProgramCloses, [this] {
+            Settings settings = openSettings();
+            const QString window = QStringLiteral("Window");
+            const QRect frame = frameGeometry();
+            settings.writeInteger(window, QStringLiteral("Top"), frame.top());
+            settings.writeInteger(window, QStringLiteral("Left"), frame.left());
+            settings.writeInteger(window, QStringLiteral("Width"), frame.width());
+            settings.writeInteger(window, QStringLiteral("Height"), frame.height());
+            releaseSettings(settings);
+    });
 }
 
 void TFrmValutor::closeEvent(QCloseEvent *event)

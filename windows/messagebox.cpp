@@ -74,6 +74,17 @@ QStringList driveErrorLines(AfterDriveError after)
                                                     : QStringLiteral("Click OK to return...")};
 }
 
+bool guardSettingsAccess(AfterDriveError after, const std::function<void()> &access, QWidget *parent)
+{
+    try {
+        access();
+        return true;
+    } catch (...) {
+        showMessage(MessageKind::Error, driveErrorLines(after), parent);
+        return false;
+    }
+}
+
 void showMessage(MessageKind kind, const QStringList &lines, QWidget *parent)
 {
     present({kind, messageCaption(kind), lines}, parent);

@@ -34,6 +34,11 @@ void showFailure(const QString &text, QWidget *parent = nullptr);
 enum class AfterDriveError { ProgramCloses, ReturnToWindow };
 QStringList driveErrorLines(AfterDriveError after);
 
+// Runs one access to the settings file. When it fails, whatever it throws,
+// the rest of it is skipped, the drive error box is shown (ending as after
+// says) and false is returned; otherwise true.
+bool guardSettingsAccess(AfterDriveError after, const std::function<void()> &access, QWidget *parent = nullptr);
+
 // The caption word of a kind.
 QString messageCaption(MessageKind kind);
 

@@ -1,6 +1,7 @@
 // The program's message boxes: the real box behind the test hook (icon,
 // caption, one OK button, the lines, the keys that close it, whom it belongs
-// to) and the full stop the failure box adds to its text.
+// to), the full stop the failure box adds to its text, and the drive box
+// shown when a settings access fails.
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <stdexcept>
 
 #include "windows/messagebox.h"
 
@@ -107,6 +109,8 @@ private slots:
     void boxWithoutOwnerBelongsToTheOpenModalDialog();
     void failureTextGetsFullStop_data();
     void failureTextGetsFullStop();
+    void failedSettingsAccessShowsTheDriveBox_data();
+    void failedSettingsAccessShowsTheDriveBox();
 };
 
 void TestMessageBox::realBoxShowsKindAndLines_data()
@@ -222,6 +226,49 @@ void TestMessageBox::failureTextGetsFullStop()
     QCOMPARE(boxes[0].kind, MessageKind::Error);
     QCOMPARE(boxes[0].caption, QStringLiteral("Valutor Converter"));
     QCOMPARE(boxes[0].lines, lines);
+}
+
+void TestMessageBox::failedSettingsAccessShowsTheDriveBox_data()
+{
+    QTest::addColumn<int>("failure"); // 0 none, 1 a standard exception, 2 anything else
+    QTest::addColumn<bool>("returnToWindow");
+    QTest::addColumn<QString>("lastLine");
+
+    QTest::newRow("succeeds") << 0 << true << QString();
+    QTest::newRow("standard exception, back to the window") << 1 << true << "Click OK to return...";
+    QTest::newRow("standard exception, program closes") << 1 << false << "The program will now close...";
+    QTest::newRow("anything thrown is caught too") << 2 << true << "Click OK to return...";
+}
+
+void TestMessageBox::failedSettingsAccessShowsTheDriveBox()
+{
+    QFETCH(int, failure);
+    QFETCH(bool, returnToWindow);
+    QFETCH(QString, lastLine);
+
+    QList<MessageRecord> boxes;
+    setMessageHook([&](const MessageRecord &box) { boxes << box; });
+    bool finished = false;
+    const bool succeeded = guardSettingsAccess(
+        returnToWindow ? AfterDriveError::ReturnToWindow : AfterDriveError::ProgramCloses, [&] {
+            if (failure == 1)
+                throw std::runtime_error("refused");
+            if (failure == 2)
+                throw 42;
+            finished = true;
+        });
+    setMessageHook({});
+
+    QCOMPARE(succeeded, failure == 0);
+    QCOMPARE(finished, failure == 0); // a failure skips the rest of the access
+    if (failure == 0) {
+        QVERIFY(boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, MessageKind::Error);
+    QCOMPARE(boxes[0].lines.first(), QStringLiteral("An error occured trying to write to the drive! Please"));
+    QCOMPARE(boxes[0].lines.last(), lastLine);
 }
 
 QTEST_MAIN(TestMessageBox)
