@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-#include "controls.h"
+#include "windows/controls.h"
 
 namespace {
 constexpr int kLimit = 13;

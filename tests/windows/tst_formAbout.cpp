@@ -15,10 +15,10 @@
 #include "urlcatcher.h"
 
 #include "core/links.h"
-#include "fonts.h"
-#include "palette.h"
-#include "formAbout.h"
-#include "messagebox.h"
+#include "windows/fonts.h"
+#include "windows/palette.h"
+#include "windows/formAbout.h"
+#include "windows/messagebox.h"
 
 class TestAbout : public QObject
 {

@@ -14,14 +14,14 @@
 
 #include "urlcatcher.h"
 
-#include "fonts.h"
-#include "palette.h"
-#include "controls.h"
-#include "formHelp.h"
-#include "formLinkHelp.h"
-#include "formRatesHelp.h"
-#include "maskedit.h"
-#include "messagebox.h"
+#include "windows/fonts.h"
+#include "windows/palette.h"
+#include "windows/controls.h"
+#include "windows/formHelp.h"
+#include "windows/formLinkHelp.h"
+#include "windows/formRatesHelp.h"
+#include "windows/maskedit.h"
+#include "windows/messagebox.h"
 
 namespace {
 

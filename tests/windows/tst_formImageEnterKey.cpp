@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "formImageEnterKey.h"
-#include "jpegimage.h"
-#include "messagebox.h"
+#include "windows/formImageEnterKey.h"
+#include "windows/jpegimage.h"
+#include "windows/messagebox.h"
 
 namespace {
 

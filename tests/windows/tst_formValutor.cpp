@@ -1,6 +1,6 @@
-#include "controls.h"
-#include "formValutor.h"
-#include "messagebox.h"
+#include "windows/controls.h"
+#include "windows/formValutor.h"
+#include "windows/messagebox.h"
 
 #include "core/links.h"
 #include "core/regional.h"

@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "fonts.h"
-#include "placement.h"
-#include "formAbout.h"
-#include "formHelp.h"
-#include "formRates.h"
-#include "formValutor.h"
-#include "messagebox.h"
+#include "windows/fonts.h"
+#include "windows/placement.h"
+#include "windows/formAbout.h"
+#include "windows/formHelp.h"
+#include "windows/formRates.h"
+#include "windows/formValutor.h"
+#include "windows/messagebox.h"
 
 class TestPlacement : public QObject
 {

@@ -12,16 +12,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "fonts.h"
-#include "formAbout.h"
-#include "formHelp.h"
-#include "formImageEnterKey.h"
-#include "formLink.h"
-#include "formLinkHelp.h"
-#include "formRates.h"
-#include "formRatesHelp.h"
-#include "formValutor.h"
-#include "messagebox.h"
+#include "windows/fonts.h"
+#include "windows/formAbout.h"
+#include "windows/formHelp.h"
+#include "windows/formImageEnterKey.h"
+#include "windows/formLink.h"
+#include "windows/formLinkHelp.h"
+#include "windows/formRates.h"
+#include "windows/formRatesHelp.h"
+#include "windows/formValutor.h"
+#include "windows/messagebox.h"
 
 namespace {
 
