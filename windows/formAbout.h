@@ -22,15 +22,14 @@ public:
     // The mail link handed to the desktop by the e-mail label.
     static QString mailLink();
 
-public slots:
-    void Button1Click();
-    void btnEmailAddress();
-    void btnWebAddress();
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void Button1Click();
+    void btnEmailAddress();
+    void btnWebAddress();
+
     Ui::TFrmAbout *ui;
     DialogPlacement m_placement;
 };

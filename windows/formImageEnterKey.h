@@ -23,15 +23,13 @@ public:
     // The picture's resource, a baseline JPEG decoded with libjpeg.
     static constexpr char kPictureResource[] = ":/pictures/enterkey.jpg";
 
-public slots:
-    void FormMouseLeave();
-
 protected:
     void showEvent(QShowEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void FormMouseLeave();
     // Leave events also arrive when nothing moved out (a window placed
     // under the pointer, a change of grab); only a pointer really outside
     // the widget's rectangle closes the window.

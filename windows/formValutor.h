@@ -50,7 +50,13 @@ signals:
     // Emitted once the window has closed, after the shutdown save.
     void closed();
 
-public slots:
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The handlers of the controls, menus and keys.
     void currencyIOEnterLeft();
     void currencyIOEnterRight();
     void enterKeyPressLeft(QChar key);
@@ -70,12 +76,6 @@ public slots:
     void cypIconClick();
     void eurIconClick();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
     void FormCreate();
     void FormClose();
     void setupControls();

@@ -24,9 +24,6 @@ public:
 
     void setVisible(bool visible) override;
 
-public slots:
-    void btnCloseClick();
-
 protected:
     // Called by each window after setupUi: fixes the designed client size
     // and the form font, and names the note that gets the focus and the
@@ -43,6 +40,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void btnCloseClick();
     void followModalWindow();
     void fitToScreen();
 

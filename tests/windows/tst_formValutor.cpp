@@ -271,7 +271,7 @@ void TestFormValutor::clickInsideFieldConverts()
     QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting EURO to CYP pounds..."));
 
     // Clicking into an empty field shows the input message and changes nothing.
-    m_window->popResetClick();
+    m_window->findChild<QAction *>(QStringLiteral("popReset"))->trigger();
     QTest::mouseClick(field("txtIORight"), Qt::LeftButton);
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(field("txtIOLeft")->text(), QString());
