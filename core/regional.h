@@ -23,8 +23,8 @@ const RegionalSettings &regionalSettings();
 // Replaces the settings in force (tests pin a locale this way).
 void setRegionalSettings(const RegionalSettings &settings);
 
-// Reads the settings afresh from the desktop's locale (LC_NUMERIC, LC_TIME,
-// LC_ALL, LANG). A decimal separator that is not exactly one character falls
+// Reads the settings from the desktop's locale as the process environment
+// gave it at start (LC_NUMERIC, LC_TIME, LC_ALL, LANG). A decimal separator that is not exactly one character falls
 // back to the point.
 void loadRegionalSettings();
 

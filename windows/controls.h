@@ -8,8 +8,10 @@
 
 // A picture that acts as a button: it draws its SVG picture centred in its
 // rectangle (crisp at any scale), takes no keyboard focus, shows its hint as
-// a tooltip and emits clicked() on a primary-button click. Disabled copies
-// (the help windows) draw the same picture and do nothing.
+// a tooltip and emits clicked() on a primary-button click. The copies in the
+// help windows draw the same picture and do nothing: disabled in the main and
+// Change Rate help, enabled but connected to nothing (Save and Cancel) in the
+// Change Link help.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT

@@ -276,6 +276,11 @@ void TFrmValutor::contextMenuEvent(QContextMenuEvent *event)
 
 void TFrmValutor::changeEvent(QEvent *event)
 {
+    // Qt sends LocaleChange when this window's or the application's Qt
+    // locale is set; the desktop announces nothing here. The regional
+    // settings are read again from the C library's locale, which the process
+    // environment fixed at start: they come out as they were read at start
+    // (settings pinned with setRegionalSettings() are replaced by them).
     if (event->type() == QEvent::LocaleChange)
         loadRegionalSettings();
     QMainWindow::changeEvent(event);

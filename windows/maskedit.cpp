@@ -411,16 +411,16 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
     // The standard menu's actions edit the text directly; these go through
     // the mask.
     QMenu menu(this);
-    QAction *cut = menu.addAction(tr("Cu&t"), this, &MaskEdit::cutSelection);
+    QAction *cut = menu.addAction(QStringLiteral("Cu&t"), this, &MaskEdit::cutSelection);
     cut->setEnabled(hasSelectedText());
-    QAction *copyAction = menu.addAction(tr("&Copy"), this, &QLineEdit::copy);
+    QAction *copyAction = menu.addAction(QStringLiteral("&Copy"), this, &QLineEdit::copy);
     copyAction->setEnabled(hasSelectedText());
-    QAction *pasteAction = menu.addAction(tr("&Paste"), this, [this] { paste(QClipboard::Clipboard); });
+    QAction *pasteAction = menu.addAction(QStringLiteral("&Paste"), this, [this] { paste(QClipboard::Clipboard); });
     pasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    QAction *remove = menu.addAction(tr("Delete"), this, &MaskEdit::deleteSelection);
+    QAction *remove = menu.addAction(QStringLiteral("Delete"), this, &MaskEdit::deleteSelection);
     remove->setEnabled(hasSelectedText());
     menu.addSeparator();
-    QAction *all = menu.addAction(tr("Select All"), this, &QLineEdit::selectAll);
+    QAction *all = menu.addAction(QStringLiteral("Select All"), this, &QLineEdit::selectAll);
     all->setEnabled(!m_places.isEmpty());
     menu.exec(event->globalPos());
 }
