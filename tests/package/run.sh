@@ -16,6 +16,7 @@ deb=$(realpath "$1")
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 tree=$(mktemp -d /var/tmp/valutor-package.XXXXXX)
+chmod 755 "$tree"   # apt drops to its own user inside the tree
 work=$(mktemp -d)
 app=
 xvfb=
@@ -32,11 +33,14 @@ fail() { echo "package test: $*" >&2; exit 1; }
 
 # The archive this machine installs from: the first non-security entry of its
 # apt sources (deb822 or one-line form).
-mirror=${VALUTOR_MIRROR:-$(
-  { sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n'
-    sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' \
-      /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
-  } | grep -v -- '-security' | grep . | head -n1)}
+system_mirror() {
+  {
+    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs:[[:space:]]*//p' | tr ' ' '\n'
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
+      | sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p'
+  } | grep -v -e '-security' -e '^$' | head -n1 || true
+}
+mirror=${VALUTOR_MIRROR:-$(system_mirror)}
 [ -n "$mirror" ] || fail "no apt source found; set VALUTOR_MIRROR"
 
 echo "== A fresh $suite tree (minbase)"
