@@ -79,7 +79,7 @@ build_package() {
 case "$mode" in
   run)
     install_missing "${run_packages[@]}"
-    configure_and_build -DBUILD_TESTING=OFF -DVALUTOR_BENCH=OFF
+    configure_and_build -DBUILD_TESTING=OFF -DVALUTOR_BENCH=OFF -DVALUTOR_WERROR=OFF
     exec "$build_dir/valutor"
     ;;
   test)
