@@ -9,7 +9,8 @@
 #
 # Needs root, debootstrap, Xvfb, xdotool, xclip. The tree uses this machine's
 # apt sources and apt settings; VALUTOR_MIRROR overrides the archive that
-# debootstrap fetches from.
+# debootstrap fetches from. VALUTOR_PACKAGE_SCREENSHOT=file.png keeps a
+# picture of the screen after the conversion (needs ImageMagick).
 set -euo pipefail
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 valutor_VERSION_ARCH.deb" >&2; exit 2; }
 deb=$(realpath "$1")
@@ -95,4 +96,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ "$result" = "170.86" ] || { cat "$work/valutor.log"; fail "100 pounds gave '$result', not 170.86"; }
+[ -z "${VALUTOR_PACKAGE_SCREENSHOT:-}" ] || import -window root "$VALUTOR_PACKAGE_SCREENSHOT"
 echo "package test: installed into a fresh tree, started, 100 pounds gave $result"
