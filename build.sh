@@ -26,7 +26,7 @@ test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   clang libclang-rt-14-dev
   desktop-file-utils appstream
-  python3 libbenchmark-dev
+  python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev
   weston xwayland qt6-wayland adwaita-qt6 locales
   debootstrap
 )

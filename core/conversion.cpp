@@ -69,100 +69,111 @@ QString nonFiniteText(double value)
     return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-} // namespace
-
-double parseAmount(const QString &text)
+// An amount text taken apart by the reading steps below.
+struct AmountText
 {
-    const QChar separator = regionalSettings().decimalSeparator;
-    const qsizetype length = text.size();
-    qsizetype i = 0;
-
-    // The number is rebuilt as ASCII for std::from_chars: sign, digits, '.',
-    // digits, 'e', exponent.
-    std::string number;
-    number.reserve(static_cast<size_t>(length) + 8);
-
-    while (i < length && text[i] == kBlank)
-        ++i;
-
     bool negative = false;
-    if (i < length && (text[i] == u'+' || text[i] == u'-')) {
+    // The mantissa rebuilt as ASCII for std::from_chars: digits, '.', digits.
+    std::string mantissa;
+    bool significantSeen = false;   // a non-zero digit
+    int firstSignificantPower = 0;  // power of ten of the first non-zero digit
+    int exponent = 0;
+};
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Index of the first character at or after i that is not a blank.
+qsizetype skipBlanks(const QString &text, qsizetype i)
+{
+    while (i < text.size() && text[i] == kBlank)
+        ++i;
+    return i;
+}
+
+// One optional "+" or "-".
+qsizetype takeSign(const QString &text, qsizetype i, bool &negative)
+{
+    negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
         negative = text[i] == u'-';
         ++i;
     }
+    return i;
+}
 
-    bool mantissaTaken = false;
-    int firstSignificantPower = 0; // power of ten of the first non-zero digit
-    bool significantSeen = false;
+// Digits, then the separator and digits; at least one digit or the separator.
+// Moves i past them and tells whether anything was taken.
+bool takeMantissa(const QString &text, qsizetype &i, QChar separator, AmountText &parts)
+{
+    bool taken = false;
     int integerDigits = 0;
-    while (i < length && text[i] >= u'0' && text[i] <= u'9') {
+    for (; i < text.size() && isDigit(text[i]); ++i) {
         const char digit = static_cast<char>(text[i].unicode());
-        number.push_back(digit);
-        if (digit != '0')
-            significantSeen = true;
-        if (significantSeen)
+        parts.mantissa.push_back(digit);
+        parts.significantSeen = parts.significantSeen || digit != '0';
+        if (parts.significantSeen)
             ++integerDigits;
-        mantissaTaken = true;
-        ++i;
+        taken = true;
     }
-    if (significantSeen)
-        firstSignificantPower = integerDigits - 1;
-    if (i < length && text[i] == separator) {
-        number.push_back('.');
-        mantissaTaken = true;
+    if (parts.significantSeen)
+        parts.firstSignificantPower = integerDigits - 1;
+    if (i < text.size() && text[i] == separator) {
+        parts.mantissa.push_back('.');
+        taken = true;
         ++i;
         int fractionPosition = 0;
-        while (i < length && text[i] >= u'0' && text[i] <= u'9') {
+        for (; i < text.size() && isDigit(text[i]); ++i) {
             const char digit = static_cast<char>(text[i].unicode());
-            number.push_back(digit);
+            parts.mantissa.push_back(digit);
             --fractionPosition;
-            if (digit != '0' && !significantSeen) {
-                significantSeen = true;
-                firstSignificantPower = fractionPosition;
+            if (digit != '0' && !parts.significantSeen) {
+                parts.significantSeen = true;
+                parts.firstSignificantPower = fractionPosition;
             }
-            ++i;
         }
     }
-    if (!mantissaTaken)
-        throw AmountSyntaxError("not a number");
+    return taken;
+}
 
-    int exponent = 0;
-    if (i < length && (text[i] == u'e' || text[i] == u'E')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < length && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
-            ++i;
-        }
-        while (i < length && exponent < kExponentDigitLimit && text[i] >= u'0' && text[i] <= u'9') {
-            exponent = exponent * 10 + (text[i].unicode() - u'0');
-            ++i;
-        }
-        if (negativeExponent)
-            exponent = -exponent;
-    }
+// An optional "E" or "e", sign and digits, taken only while the exponent so
+// far is below the limit; "E" alone is exponent zero.
+qsizetype takeExponent(const QString &text, qsizetype i, int &exponent)
+{
+    exponent = 0;
+    if (i >= text.size() || (text[i] != u'e' && text[i] != u'E'))
+        return i;
+    bool negative = false;
+    i = takeSign(text, i + 1, negative);
+    for (; i < text.size() && exponent < kExponentDigitLimit && isDigit(text[i]); ++i)
+        exponent = exponent * 10 + (text[i].unicode() - u'0');
+    if (negative)
+        exponent = -exponent;
+    return i;
+}
 
-    while (i < length && text[i] == kBlank)
-        ++i;
-    if (i != length)
-        throw AmountSyntaxError("not a number");
+// The double nearest to the parts' value; throws beyond the double range.
+double valueOf(const AmountText &parts)
+{
+    if (!parts.significantSeen)
+        return parts.negative ? -0.0 : 0.0;
 
-    if (!significantSeen)
-        return negative ? -0.0 : 0.0;
-
+    std::string number = parts.mantissa;
     if (number.front() == '.')
         number.insert(number.begin(), '0');
     if (number.back() == '.')
         number.pop_back();
     number.push_back('e');
-    number += std::to_string(exponent);
+    number += std::to_string(parts.exponent);
 
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars leaves the value alone on both overflow and underflow;
         // the magnitude tells which one it was.
-        if (firstSignificantPower + exponent >= 0)
+        if (parts.firstSignificantPower + parts.exponent >= 0)
             throw AmountRangeError("beyond the double range");
         value = 0.0;
     } else if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
@@ -170,7 +181,27 @@ double parseAmount(const QString &text)
     }
     if (std::isinf(value))
         throw AmountRangeError("beyond the double range");
-    return negative ? -value : value;
+    return parts.negative ? -value : value;
+}
+
+} // namespace
+
+double parseAmount(const QString &text)
+{
+    return parseAmount(text, regionalSettings().decimalSeparator);
+}
+
+double parseAmount(const QString &text, QChar separator)
+{
+    AmountText parts;
+    qsizetype i = skipBlanks(text, 0);
+    i = takeSign(text, i, parts.negative);
+    if (!takeMantissa(text, i, separator, parts))
+        throw AmountSyntaxError("not a number");
+    i = takeExponent(text, i, parts.exponent);
+    if (skipBlanks(text, i) != text.size())
+        throw AmountSyntaxError("not a number");
+    return valueOf(parts);
 }
 
 QString formatAmount(double value)

@@ -3,30 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include <stdexcept>
-
-// Raised when a text is not an amount, or a result leaves the double range.
-class ConversionError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The text does not follow the amount grammar ("abc", "1,5" with a point
-// separator, "1e5000", "").
-class AmountSyntaxError : public ConversionError
-{
-public:
-    using ConversionError::ConversionError;
-};
-
-// The text is an amount, or the operation was valid, but the value lies
-// beyond the double range ("2e308", a division by a zero rate).
-class AmountRangeError : public ConversionError
-{
-public:
-    using ConversionError::ConversionError;
-};
+#include "core/errors.h"
 
 // The rate that applies when none is stored, in EURO per Cyprus pound.
 inline constexpr double kBuiltInRate = 1.708601;
@@ -39,6 +16,8 @@ inline constexpr double kBuiltInRate = 1.708601;
 //   "1,5"    -> syntax error (point locale)          "2e308" -> range error
 //   "1e5000" -> syntax error (exponent digits stop at 500)
 double parseAmount(const QString &text);
+// The same with a given decimal separator.
+double parseAmount(const QString &text, QChar separator);
 
 // Writes a result with exactly two decimals, rounded half away from zero on
 // the value's 18-significant-digit text; "-0.00" is never written, and from

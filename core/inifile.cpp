@@ -1,13 +1,23 @@
 #include "core/inifile.h"
 
-#include "core/settings.h"
+#include "core/errors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 
+#include <chrono>
+#include <thread>
 #include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,6 +234,121 @@ bool survivesUtf8(const QString &text)
     return QString::fromUtf8(text.toUtf8()) == text;
 }
 
+// Lock file: a lock older than this whose owner cannot be checked counts as
+// left behind (an owner that is gone is seen at once); a write waits at most
+// kLockWait for the lock, trying again every kLockRetry.
+constexpr std::chrono::milliseconds kStaleLockTime(30000);
+constexpr std::chrono::milliseconds kLockWait(5000);
+constexpr std::chrono::milliseconds kLockRetry(5);
+
+// A chain of symbolic links longer than this is taken as a loop.
+constexpr int kMaxLinkDepth = 40;
+
+enum class FileState { Missing, Read, Refused };
+
+struct FileContent
+{
+    FileState state = FileState::Missing;
+    QByteArray bytes;
+    QString why; // Refused: the reason
+};
+
+// The whole file, read without ever blocking: it is opened non-blocking and
+// checked on the open descriptor, so a FIFO, a device or a file swapped in
+// between cannot stall or flood the read.
+FileContent readWhole(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) // no file, or a link to none
+            return {};
+        return {FileState::Refused, {}, qt_error_string(errno)};
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return {FileState::Refused, {}, qt_error_string(errno)};
+    if (!S_ISREG(info.st_mode))
+        return {FileState::Refused, {}, QStringLiteral("not a regular file")};
+    if (info.st_size > IniFile::kMaxFileSize)
+        return {FileState::Refused, {}, QStringLiteral("larger than 1 MiB")};
+
+    // One byte more than allowed shows a file that grew since fstat().
+    QByteArray bytes(IniFile::kMaxFileSize + 1, Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + total, static_cast<size_t>(bytes.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {FileState::Refused, {}, qt_error_string(errno)};
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total > IniFile::kMaxFileSize)
+        return {FileState::Refused, {}, QStringLiteral("larger than 1 MiB")};
+    bytes.truncate(total);
+    return {FileState::Read, bytes, {}};
+}
+
+// The file that path finally names: path itself, or the end of its chain of
+// symbolic links (which need not exist). Empty for a loop.
+QString finalTarget(const QString &path)
+{
+    QString target = path;
+    for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        target = info.symLinkTarget();
+    }
+    return {};
+}
+
+bool acquire(QLockFile &lock)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() >= kLockWait.count())
+            return false;
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    return true;
+}
+
+// Writes bytes to a temporary file beside target and renames it over target
+// only when every byte has reached the disk. QSaveFile::write() only fills a
+// buffer and commit() would rename a cut file, so the buffer is flushed and
+// synced and each step checked first.
+bool writeWhole(const QString &target, const QByteArray &bytes, QString &why)
+{
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        why = out.errorString();
+        return false;
+    }
+    const bool written = out.write(bytes) == bytes.size() && out.flush() && out.error() == QFileDevice::NoError;
+    if (!written) {
+        why = out.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (::fsync(out.handle()) != 0) {
+        why = qt_error_string(errno);
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        why = out.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace ini {
@@ -299,10 +424,10 @@ IniFile::IniFile(const QString &path)
 
 std::optional<QString> IniFile::value(const QString &section, const QString &key) const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileContent content = readWhole(m_path);
+    if (content.state != FileState::Read)
         return std::nullopt;
-    return ini::findValue(file.readAll(), section, key);
+    return ini::findValue(content.bytes, section, key);
 }
 
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
@@ -314,31 +439,31 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
                                  .toStdString());
     };
 
-    QByteArray old;
-    QFile current(m_path);
-    if (current.exists()) {
-        // Rewriting a file that could not be read would lose its content.
-        if (!current.open(QIODevice::ReadOnly))
-            throw failure(QStringLiteral("Cannot read"), current.errorString());
-        old = current.readAll();
-        if (current.error() != QFileDevice::NoError)
-            throw failure(QStringLiteral("Cannot read"), current.errorString());
-        current.close();
+    const QString target = finalTarget(m_path);
+    if (target.isEmpty())
+        throw failure(QStringLiteral("Cannot follow the links of"), QStringLiteral("too many links"));
+    for (const QString &file : {m_path, target}) {
+        const QString folder = QFileInfo(file).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw failure(QStringLiteral("Cannot create the folder of"), folder);
     }
-    const QByteArray updated = ini::withValue(old, section, key, value);
 
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw failure(QStringLiteral("Cannot create the folder of"), folder);
+    // From the read to the rename, so that a second copy of the program
+    // re-reads what this one wrote instead of undoing it.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockTime);
+    if (!acquire(lock))
+        throw failure(QStringLiteral("Cannot lock"), QStringLiteral("another copy of the program holds it"));
 
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw failure(QStringLiteral("Cannot write"), out.errorString());
-    if (out.write(updated) != updated.size()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
+    const FileContent current = readWhole(target);
+    // Rewriting a file that could not be read whole would lose its content.
+    if (current.state == FileState::Refused)
+        throw failure(QStringLiteral("Cannot read"), current.why);
+    const QByteArray updated = ini::withValue(current.bytes, section, key, value);
+    if (updated.size() > kMaxFileSize)
+        throw failure(QStringLiteral("Cannot write"), QStringLiteral("the file would grow beyond 1 MiB"));
+
+    QString why;
+    if (!writeWhole(target, updated, why))
         throw failure(QStringLiteral("Cannot write"), why);
-    }
-    if (!out.commit())
-        throw failure(QStringLiteral("Cannot write"), out.errorString());
 }

@@ -49,17 +49,31 @@ void checkStorable(const QString &section, const QString &key, const QString &va
 
 // One INI file on disk. Every call reads the file afresh; every write
 // reaches the disk at once.
+//
+// Only a regular file of at most kMaxFileSize bytes is read: a FIFO, a
+// device, a folder or a larger file reads as empty (so every read gives its
+// default, and nothing blocks or floods memory) and is never written over.
+// A symbolic link is followed: a write replaces the file it points to and the
+// link stays a link; a dangling link gets its target created, as a missing
+// file would be.
 class IniFile
 {
 public:
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
+
     explicit IniFile(const QString &path);
 
-    // A missing or unreadable file reads as empty; reading creates nothing.
+    // A missing, unreadable, non-regular or oversized file reads as empty;
+    // reading creates nothing.
     std::optional<QString> value(const QString &section, const QString &key) const;
 
-    // Rewrites the file atomically (a temporary file renamed over it, the old
-    // file's permissions kept), creating its folder when missing. Throws
-    // SettingsError, leaving the file as it was, when anything fails.
+    // Rewrites the file atomically: under a lock file beside it
+    // ("<path>.lock", so a second copy of the program waits and then re-reads
+    // what the first wrote), every byte is written to a temporary file and
+    // synced before it is renamed over the file, whose permissions are kept.
+    // Creates the file's folder when missing. Throws SettingsError, leaving
+    // the file byte for byte as it was and no temporary file behind, when
+    // anything fails.
     void setValue(const QString &section, const QString &key, const QString &value);
 
     const QString &path() const { return m_path; }

@@ -1,5 +1,7 @@
 #include "core/regional.h"
 
+#include "core/shortdate.h"
+
 #include <QLocale>
 
 #include <clocale>
@@ -10,6 +12,7 @@ namespace {
 
 constexpr QChar kPoint(u'.');
 constexpr QChar kSlash(u'/');
+const QString kYearFirstPattern = QStringLiteral("yyyy/mm/dd");
 
 struct State
 {
@@ -148,46 +151,97 @@ QChar singleCharacter(const QString &text, QChar fallback)
     return text.size() == 1 ? text[0] : fallback;
 }
 
+// Days that a pattern must write and read back as themselves: the first and
+// the last month, a day above twelve, this year and the last (two-digit
+// years are read in a window around this one).
+bool readsBack(const RegionalSettings &settings)
+{
+    const int year = QDate::currentDate().year();
+    for (const QDate &day : {QDate(year, 1, 5), QDate(year, 12, 28), QDate(year - 1, 1, 5), QDate(year - 1, 12, 28)}) {
+        if (parseShortDate(formatShortDate(day, settings), settings) != day)
+            return false;
+    }
+    return true;
+}
+
+// The numeric pattern in the order of a Qt date format: the first of its day,
+// month and year fields decides, as the reading rules do.
+QString numericPattern(const QString &qtFormat)
+{
+    bool inQuote = false;
+    for (const QChar c : qtFormat) {
+        if (c == u'\'')
+            inQuote = !inQuote;
+        else if (!inQuote && c == u'd')
+            return QStringLiteral("dd/mm/yyyy");
+        else if (!inQuote && c == u'M')
+            return QStringLiteral("mm/dd/yyyy");
+        else if (!inQuote && c == u'y')
+            break;
+    }
+    return kYearFirstPattern;
+}
+
+// candidate when its dates read back; otherwise a numeric pattern in the
+// order of orderSource's data (year first for an unknown locale) with the
+// first separator that reads back: orderSource's own, the candidate's, the
+// slash.
+RegionalSettings readableSettings(const RegionalSettings &candidate, const QLocale &orderSource)
+{
+    if (readsBack(candidate))
+        return candidate;
+    RegionalSettings numeric = candidate;
+    const bool known = orderSource.language() != QLocale::C;
+    const QString qtFormat = known ? orderSource.dateFormat(QLocale::ShortFormat) : QString();
+    numeric.shortDateFormat = numericPattern(qtFormat);
+    for (const QChar separator : {separatorOf(qtFormat, false), candidate.dateSeparator, kSlash}) {
+        if (!separator.isPunct() && !separator.isSymbol())
+            continue; // letters, digits, blanks and invisible marks
+        numeric.dateSeparator = separator;
+        if (readsBack(numeric))
+            return numeric;
+    }
+    return RegionalSettings{candidate.decimalSeparator, kSlash, kYearFirstPattern};
+}
+
 } // namespace
 
-RegionalSettings regionalSettingsFromCFormats(const QString &radix, const QString &dateFormat)
+RegionalSettings regionalSettingsFromCFormats(const QString &radix, const QString &dateFormat,
+                                              const QLocale &orderSource)
 {
     RegionalSettings result;
     result.decimalSeparator = singleCharacter(radix, kPoint);
     result.dateSeparator = separatorOf(dateFormat, true);
     result.shortDateFormat = patternFromStrftime(dateFormat, result.dateSeparator);
-    if (result.shortDateFormat.isEmpty())
-        result.shortDateFormat = QStringLiteral("mm/dd/yy");
-    return result;
+    return readableSettings(result, orderSource);
+}
+
+RegionalSettings regionalSettingsFromQtLocale(const QString &radix, const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    RegionalSettings result;
+    result.decimalSeparator = singleCharacter(radix, kPoint);
+    result.dateSeparator = separatorOf(format, false);
+    result.shortDateFormat = patternFromQt(format, result.dateSeparator);
+    return readableSettings(result, locale);
 }
 
 RegionalSettings desktopRegionalSettings()
 {
-    RegionalSettings result{kPoint, kSlash, QStringLiteral("mm/dd/yy")};
-
-    // The C library's own data for the user's locale gives a numeric short
-    // date; Qt's data is the fallback when that locale is not installed.
+    // The C library's own data for the user's locale; Qt's data when the C
+    // library does not have that locale installed.
     const QLocale qtLocale = QLocale::system();
+    QString radix = qtLocale.decimalPoint();
     if (locale_t numeric = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t(nullptr))) {
-        result.decimalSeparator = singleCharacter(QString::fromUtf8(nl_langinfo_l(RADIXCHAR, numeric)), kPoint);
+        radix = QString::fromUtf8(nl_langinfo_l(RADIXCHAR, numeric));
         freelocale(numeric);
-    } else {
-        result.decimalSeparator = singleCharacter(qtLocale.decimalPoint(), kPoint);
     }
-
     if (locale_t time = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "", locale_t(nullptr))) {
         const QString format = QString::fromUtf8(nl_langinfo_l(D_FMT, time));
         freelocale(time);
-        result.dateSeparator = separatorOf(format, true);
-        result.shortDateFormat = patternFromStrftime(format, result.dateSeparator);
-    } else {
-        const QString format = qtLocale.dateFormat(QLocale::ShortFormat);
-        result.dateSeparator = separatorOf(format, false);
-        result.shortDateFormat = patternFromQt(format, result.dateSeparator);
+        return regionalSettingsFromCFormats(radix, format, qtLocale);
     }
-    if (result.shortDateFormat.isEmpty())
-        result.shortDateFormat = QStringLiteral("mm/dd/yy");
-    return result;
+    return regionalSettingsFromQtLocale(radix, qtLocale);
 }
 
 const RegionalSettings &regionalSettings()

@@ -3,15 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include <stdexcept>
-
-// Raised when the settings file cannot be written, or a value cannot be
-// stored without changing the file's layout (a line break in it).
-class SettingsError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "core/errors.h"
 
 // The settings file: the application-data folder's path with the extension
 // ".ini" put in place of its own (so $XDG_CONFIG_HOME/valutor.ini), or the

@@ -42,17 +42,17 @@ QString configFolder()
     return withoutTrailingSeparators(home) + QStringLiteral("/.config");
 }
 
-bool isOpenableScheme(const QString &scheme)
+bool isOpenableScheme(const QString &scheme, shell::Targets allowed)
 {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https")
-        || scheme == QLatin1String("mailto");
+        || (allowed == shell::Targets::WebAndMail && scheme == QLatin1String("mailto"));
 }
 
 } // namespace
 
 QString getSpecialFolderPath(int folderId)
 {
-    if (folderId != CSIDL_APPDATA)
+    if (folderId != shell::CSIDL_APPDATA)
         return {};
     const QString config = configFolder();
     if (config.isEmpty())
@@ -61,7 +61,7 @@ QString getSpecialFolderPath(int folderId)
         + QLatin1String(kApplicationFolder);
 }
 
-QUrl shellTargetUrl(const QString &target)
+QUrl shellTargetUrl(const QString &target, shell::Targets allowed)
 {
     const QString text = target.trimmed();
     if (text.isEmpty())
@@ -73,7 +73,7 @@ QUrl shellTargetUrl(const QString &target)
     const QRegularExpressionMatch match = schemePattern.match(text);
     QUrl url;
     if (match.hasMatch()) {
-        if (!isOpenableScheme(match.captured(1).toLower()))
+        if (!isOpenableScheme(match.captured(1).toLower(), allowed))
             return {};
         url = QUrl(text, QUrl::TolerantMode);
     } else {
@@ -87,7 +87,7 @@ QUrl shellTargetUrl(const QString &target)
         if (host.isEmpty() || (!host.contains(QLatin1Char('.')) && host != QLatin1String("localhost")))
             return {};
     }
-    if (!url.isValid() || !isOpenableScheme(url.scheme()))
+    if (!url.isValid() || !isOpenableScheme(url.scheme(), allowed))
         return {};
     if (url.scheme() != QLatin1String("mailto") && url.host().isEmpty())
         return {};
@@ -96,13 +96,13 @@ QUrl shellTargetUrl(const QString &target)
     return url;
 }
 
-void openInShell(const QObject *owner, const QString &target, int showMode)
+void openInShell(const QObject *owner, const QString &target, int showMode, shell::Targets allowed)
 {
     // The desktop's opener places the window itself; neither the owner nor
     // the show mode changes what is opened.
     Q_UNUSED(owner);
     Q_UNUSED(showMode);
-    const QUrl url = shellTargetUrl(target);
+    const QUrl url = shellTargetUrl(target, allowed);
     if (url.isValid())
         QDesktopServices::openUrl(url);
 }

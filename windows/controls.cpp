@@ -126,3 +126,36 @@ void AmountEdit::mouseReleaseEvent(QMouseEvent *event)
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+ControlCharacterFilter::ControlCharacterFilter(QLineEdit *field) : QValidator(field)
+{
+    field->setValidator(this);
+    // Text that the filter changes is set anew, which clears the field's
+    // modified flag; the user did edit it.
+    connect(field, &QLineEdit::textEdited, field, [field] { field->setModified(true); });
+}
+
+bool ControlCharacterFilter::isFiltered(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+        || category == QChar::Separator_Paragraph;
+}
+
+QValidator::State ControlCharacterFilter::validate(QString &input, int &pos) const
+{
+    QString kept;
+    kept.reserve(input.size());
+    int newPos = pos;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        if (!isFiltered(input[i]))
+            kept += input[i];
+        else if (i < pos)
+            --newPos;
+    }
+    if (kept.size() != input.size()) {
+        input = kept;
+        pos = newPos;
+    }
+    return Acceptable;
+}

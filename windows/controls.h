@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QValidator>
 
 // A picture that acts as a button: it draws its SVG picture centred in its
 // rectangle (crisp at any scale), takes no keyboard focus, shows its hint as
@@ -80,4 +81,23 @@ private:
     int m_typingLimit = 0;
     qsizetype m_acceptedLength = 0;
     bool m_pressed = false;
+};
+
+// Keeps line breaks and other control characters (NUL, BEL, escape
+// sequences' ESC, tabs, line and paragraph separators) out of a single-line
+// field, as a browser's address bar does: typed, pasted or set text arrives
+// without them. Installs itself as the field's validator; text the user
+// edited counts as modified even when the filter took characters out.
+class ControlCharacterFilter : public QValidator
+{
+    Q_OBJECT
+
+public:
+    explicit ControlCharacterFilter(QLineEdit *field);
+
+    // Removes the characters from input, moving pos back over those before
+    // it; what is left is always acceptable.
+    State validate(QString &input, int &pos) const override;
+
+    static bool isFiltered(QChar c);
 };

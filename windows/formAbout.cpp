@@ -92,12 +92,12 @@ void TFrmAbout::Button1Click()
 
 void TFrmAbout::btnEmailAddress()
 {
-    openInShell(nullptr, mailLink(), SW_SHOWNORMAL);
+    openInShell(nullptr, mailLink(), shell::SW_SHOWNORMAL, shell::Targets::WebAndMail);
 }
 
 void TFrmAbout::btnWebAddress()
 {
-    openInShell(this, QLatin1String(links::kMakerSite), SW_SHOW);
+    openInShell(this, QLatin1String(links::kMakerSite), shell::SW_SHOW);
 }
 
 void TFrmAbout::showEvent(QShowEvent *event)

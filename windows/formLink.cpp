@@ -1,7 +1,9 @@
 #include "formLink.h"
 #include "ui_formLink.h"
 
+#include "core/inifile.h"
 #include "core/settings.h"
+#include "controls.h"
 #include "formLinkHelp.h"
 #include "formValutor.h"
 #include "messagebox.h"
@@ -41,6 +43,9 @@ TfrmLink::TfrmLink(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmLink)
 
     setColors(ui->lblForTxtRateInput, QColor(), colors::kNavy);
     ui->txtLinkInput->setFrame(false);
+    // A link is one line: line breaks and control characters from a paste
+    // never reach the settings file.
+    new ControlCharacterFilter(ui->txtLinkInput);
     setColors(ui->txtLinkInput, colors::kSkyBlue);
     // Captions size themselves to their text from their designed top-left.
     for (QLabel *label : {ui->lblForTxtRateInput, static_cast<QLabel *>(ui->lblSave),
@@ -80,6 +85,11 @@ void TfrmLink::keyPressEvent(QKeyEvent *event)
 void TfrmLink::FormShow()
 {
     const QString runningLink = FrmValutor ? FrmValutor->converterState().onlineRatesLink : QString();
+    // The field holds the whole link, however long, with room to edit it: a
+    // link cut to the field's usual limit would be stored cut. (Setting the
+    // limit sets the text again, so it is raised only when needed.)
+    if (runningLink.size() > ui->txtLinkInput->maxLength())
+        ui->txtLinkInput->setMaxLength(static_cast<int>(IniFile::kMaxFileSize));
     // Replacing the text clears the modified flag; a field that already
     // holds the running link keeps its flag.
     if (ui->txtLinkInput->text() != runningLink)

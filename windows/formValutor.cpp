@@ -364,7 +364,7 @@ void TFrmValutor::openLinkForm()
 
 void TFrmValutor::btnOnlineRatesLink()
 {
-    openInShell(this, m_state.onlineRatesLink, SW_SHOW);
+    openInShell(this, m_state.onlineRatesLink, shell::SW_SHOW, shell::Targets::Web);
 }
 
 void TFrmValutor::btnOpenLastLink()
@@ -389,10 +389,10 @@ void TFrmValutor::lblTitleEnterKeyClick()
 
 void TFrmValutor::cypIconClick()
 {
-    openInShell(this, QString::fromLatin1(links::kGovernmentOfCyprusPortal), SW_SHOW);
+    openInShell(this, QString::fromLatin1(links::kGovernmentOfCyprusPortal), shell::SW_SHOW);
 }
 
 void TFrmValutor::eurIconClick()
 {
-    openInShell(this, QString::fromLatin1(links::kEuropeanUnionPortal), SW_SHOW);
+    openInShell(this, QString::fromLatin1(links::kEuropeanUnionPortal), shell::SW_SHOW);
 }

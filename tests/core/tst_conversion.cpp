@@ -5,7 +5,8 @@
 #include <QtTest>
 
 #include <cmath>
-#include <cstdlib>
+
+#include "cnumber.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ QString convertOrFailure(const ConverterState &state, const QString &field, cons
 
 double fromHex(const QString &hex)
 {
-    return std::strtod(hex.toLatin1().constData(), nullptr);
+    return cNumber(hex);
 }
 
 } // namespace
@@ -186,7 +187,7 @@ void TestConversion::readsAmounts()
     QString got;
     try {
         const double value = parseAmount(text);
-        const double wanted = std::strtod(expected.toLatin1().constData(), nullptr);
+        const double wanted = cNumber(expected);
         got = value == wanted ? expected : QString::number(value, 'g', 17);
     } catch (const AmountSyntaxError &) {
         got = QStringLiteral("syntax");

@@ -176,7 +176,10 @@ void TestSettings::typedReads_data()
     // clang-format off
     QTest::newRow("point locale: 1,708601 is not a number") << QByteArray("Last=1,708601") << point << "1,708601" << false << D << I;
     QTest::newRow("comma locale: 1,708601")                 << QByteArray("Last=1,708601") << comma << "1,708601" << false << 1.708601 << I;
-    QTest::newRow("comma locale refuses the dialog's point") << QByteArray("Last=1.708601") << comma << "1.708601" << false << D << I;
+    QTest::newRow("comma locale reads the dialog's point form") << QByteArray("Last=2.500000") << comma << "2.500000" << false << 2.5 << I;
+    QTest::newRow("comma locale, dialog form with empty places") << QByteArray("Last=\"1.5     \"") << comma << "1.5     " << false << 1.5 << I;
+    QTest::newRow("comma locale, point outside the dialog form") << QByteArray("Last=1.5") << comma << "1.5" << false << D << I;
+    QTest::newRow("comma locale, thousands point is not the dialog form") << QByteArray("Last=1.000") << comma << "1.000" << false << D << I;
     QTest::newRow("0x10 is hexadecimal for integers only")  << QByteArray("Top=0x10")      << point << "0x10"     << false << D << 16;
     QTest::newRow("12px is neither")                        << QByteArray("Top=12px")      << point << "12px"     << false << D << I;
     QTest::newRow("1e400 is beyond the double range")       << QByteArray("Last=1e400")    << point << "1e400"    << true  << D << I;

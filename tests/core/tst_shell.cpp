@@ -17,6 +17,8 @@ private slots:
     void applicationDataFolder();
     void opensOnlyWebAndMail_data();
     void opensOnlyWebAndMail();
+    void webTargetsRefuseMail_data();
+    void webTargetsRefuseMail();
 
 private:
     // Refused targets must not reach the desktop under any scheme.
@@ -29,14 +31,14 @@ void TestShell::applicationDataFolder()
     qputenv("HOME", home.path().toUtf8());
 
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/conf/")).toUtf8());
-    QCOMPARE(getSpecialFolderPath(CSIDL_APPDATA), home.path() + QStringLiteral("/conf/valutor"));
+    QCOMPARE(getSpecialFolderPath(shell::CSIDL_APPDATA), home.path() + QStringLiteral("/conf/valutor"));
 
     // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say.
     qputenv("XDG_CONFIG_HOME", "relative/conf");
-    QCOMPARE(getSpecialFolderPath(CSIDL_APPDATA), home.path() + QStringLiteral("/.config/valutor"));
+    QCOMPARE(getSpecialFolderPath(shell::CSIDL_APPDATA), home.path() + QStringLiteral("/.config/valutor"));
 
     qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(getSpecialFolderPath(CSIDL_APPDATA), home.path() + QStringLiteral("/.config/valutor"));
+    QCOMPARE(getSpecialFolderPath(shell::CSIDL_APPDATA), home.path() + QStringLiteral("/.config/valutor"));
 
     // The lookup never creates the folder, and other folders are unknown.
     QVERIFY(!QFileInfo::exists(home.path() + QStringLiteral("/.config")));
@@ -72,11 +74,39 @@ void TestShell::opensOnlyWebAndMail()
 {
     QFETCH(QString, target);
     QFETCH(QString, opened);
-    openInShell(nullptr, target, SW_SHOW);
+    openInShell(nullptr, target, shell::SW_SHOW, shell::Targets::WebAndMail);
     if (opened.isEmpty()) {
         QVERIFY2(m_recorder.opened.isEmpty(), qPrintable(m_recorder.opened.value(0).toString()));
     } else {
         QCOMPARE(m_recorder.opened.size(), 1);
+        QCOMPARE(m_recorder.opened.first().toString(QUrl::FullyEncoded), opened);
+    }
+}
+
+// The on-line rates link comes from the settings file, which anyone may have
+// edited: it opens as a web page or not at all.
+void TestShell::webTargetsRefuseMail_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("opened"); // empty: nothing opens
+
+    QTest::newRow("web address") << "https://rates.example.org/" << "https://rates.example.org/";
+    QTest::newRow("no scheme is still a web address") << "www.example.org/rates" << "http://www.example.org/rates";
+    QTest::newRow("mail link") << "mailto:someone@example.org" << "";
+    QTest::newRow("mail link with an attachment") << "mailto:x@example.org?attach=/etc/passwd" << "";
+    QTest::newRow("mail scheme in capitals") << "MAILTO:x@example.org" << "";
+}
+
+void TestShell::webTargetsRefuseMail()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, opened);
+    openInShell(nullptr, target, shell::SW_SHOW, shell::Targets::Web);
+    openInShell(nullptr, target, shell::SW_SHOW); // web only unless a caller says otherwise
+    if (opened.isEmpty()) {
+        QVERIFY2(m_recorder.opened.isEmpty(), qPrintable(m_recorder.opened.value(0).toString()));
+    } else {
+        QCOMPARE(m_recorder.opened.size(), 2);
         QCOMPARE(m_recorder.opened.first().toString(QUrl::FullyEncoded), opened);
     }
 }

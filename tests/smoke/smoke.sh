@@ -6,60 +6,137 @@
 #  2. store the rate 2.000000 in Change Rate: the program ends, and the file
 #     holds the rate and today's date;
 #  3. start again: one pound now converts to 2.00.
+#
+# Keys go to the focused window with xdotool; nothing waits a fixed time.
+# Every step waits, up to $timeout seconds, for what it brings about: a
+# window, the clipboard, the typed text, the end of the program, the settings
+# file. Save is a picture button that never takes the focus, so it is pressed
+# through the accessibility bus (a11y.py); that needs a session bus of our
+# own, which this script starts around itself.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+
+fail() {
+  echo "smoke: $*" >&2
+  if [ -n "${xvfb:-}" ] && ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "smoke: Xvfb is gone:" >&2
+    sed 's/^/  /' "$work/xvfb.log" >&2
+  fi
+  if [ -s "${work:-}/program.log" ]; then
+    echo "smoke: the program said:" >&2
+    sed 's/^/  /' "$work/program.log" >&2
+  fi
+  exit 1
+}
+
+for tool in Xvfb xdotool xclip dbus-run-session "$python"; do
+  command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+"$python" -c 'import dbus' || fail "$python cannot import dbus (python3-dbus)"
+[ -f /usr/share/dbus-1/services/org.a11y.Bus.service ] || fail "no accessibility bus (at-spi2-core)"
+
+if [ -z "${VALUTOR_SMOKE_SESSION:-}" ]; then
+  VALUTOR_SMOKE_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
 program=$1
+timeout=20
 work=$(mktemp -d)
 app=
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+xvfb=
+cleanup() {
+  [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-# A display of our own (Xvfb picks a free number).
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Runs a command until it succeeds, for at most $timeout seconds, and keeps
+# its output in $polled; on time-out fails with what the command last said.
+# With needs_app set, the program ending meanwhile fails at once.
+polled=
+needs_app=
+poll() {
+  local what=$1 deadline=$((SECONDS + timeout)) status=0
+  shift
+  until polled=$("$@" 2>"$work/poll.err"); do
+    if [ -n "$needs_app" ] && ! kill -0 "$app" 2>/dev/null; then
+      wait "$app" || status=$?
+      app=
+      fail "$what: the program ended with status $status"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what ($(tr '\n' ' ' <"$work/poll.err"))"
+    sleep 0.05
+  done
+}
+
+# A display of our own (Xvfb picks a free number). Without -noreset the
+# server resets whenever its last client leaves, and a program started in
+# that moment cannot connect.
+exec 3<>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do grep -q . "$work/display" && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
-export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+xvfb_display() { grep . "$work/display" || { cat "$work/xvfb.log" >&2; false; }; }
+poll "Xvfb gave no display" xvfb_display
+export DISPLAY=:${polled%%$'\n'*}
+export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 mkdir -p "$XDG_CONFIG_HOME"
 settings=$XDG_CONFIG_HOME/valutor.ini
+"$python" "$here/a11y.py" ready || fail "the accessibility bus did not start"
 
-fail() { echo "smoke: $*" >&2; exit 1; }
-window() { timeout 20 bash -c "until xdotool search --onlyvisible --name '$1' 2>/dev/null | head -n1 | grep .; do sleep 0.1; done"; }
-press() { xdotool windowfocus --sync "$1" 2>/dev/null || true; xdotool key --clearmodifiers "${@:2}"; sleep 0.3; }
-click() { # window, x, y within its client area
-  local x y
-  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
-  xdotool mousemove $((x + $2)) $((y + $3)) click 1
-  sleep 0.3
+# The id of the visible window whose name matches $1, in $polled.
+first_window() { xdotool search --onlyvisible --name "$1" | awk 'NR == 1'; }
+window() { needs_app=1 poll "$2" first_window "$1"; }
+focus() { timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 did not take the focus"; }
+press() { focus "$1"; xdotool key --clearmodifiers "${@:2}"; }
+a11y() { "$python" "$here/a11y.py" "$1" "$app" "${@:2}"; }
+gone() { ! kill -0 "$app" 2>/dev/null; }
+ended() {
+  poll "$1" gone
+  local status=0
+  wait "$app" || status=$?
+  app=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
-ended() { for _ in $(seq 50); do kill -0 $app 2>/dev/null || { wait $app; return; }; sleep 0.1; done; fail "$1"; }
 start() {
-  "$program" &
+  "$program" >>"$work/program.log" 2>&1 &
   app=$!
-  box=$(window '^Information$') || fail "no start box"
-  press "$box" Return
-  main=$(window '^ Valutor Currency Converter$') || fail "no converter window"
-  xdotool windowfocus --sync "$main" 2>/dev/null || true
+  window '^Information$' "no start box"
+  press "$polled" Return
+  window '^ Valutor Currency Converter$' "no converter window"
+  main=$polled
+  focus "$main"
 }
-# Types an amount into the focused left field, presses Enter and gives the
-# right field's text (Tab selects it, Ctrl+C copies it).
+# The clipboard's text, or "input message" when that box came up instead.
+result() {
+  if xdotool search --onlyvisible --name '^Information$' >/dev/null; then
+    echo "input message"
+    return
+  fi
+  local text
+  text=$(xclip -o -selection clipboard)
+  [ -n "$text" ] || { echo "the clipboard is empty" >&2; return 1; }
+  echo "$text"
+}
+# Types an amount into the focused left field, presses Enter and leaves the
+# right field's text in $converted (Tab selects it, Ctrl+C copies it).
+converted=
 convert() {
   xdotool type --delay 50 "$1"
-  press "$main" Return
-  if xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1; then
-    fail "$1 did not convert"
-  fi
-  press "$main" Tab
-  press "$main" ctrl+c
-  timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+  press "$main" Return Tab ctrl+c
+  needs_app=1 poll "no result of $1 on the clipboard" result
+  [ "$polled" != "input message" ] || fail "$1 did not convert"
+  converted=$polled
 }
+settings_file() { poll "no settings file at $settings" test -f "$settings"; }
 
 start
-[ "$(convert 100)" = "170.86" ] || fail "100 pounds did not give 170.86"
-press "$main" alt+f
-press "$main" x
+convert 100
+[ "$converted" = "170.86" ] || fail "100 pounds gave $converted, not 170.86"
+press "$main" alt+f x
 ended "File, Exit did not end the program"
-[ -f "$settings" ] || fail "no settings file at $settings"
+settings_file
 grep -q '^\[Window\]' "$settings" || fail "no Window section"
 for key in Top Left Width Height; do
   grep -q "^$key=-\?[0-9]\+" "$settings" || fail "no $key in the settings file"
@@ -68,19 +145,21 @@ done
 
 start
 press "$main" ctrl+r
-rates=$(window '^Change Rate$') || fail "Ctrl+R opened no Change Rate dialog"
-xdotool windowfocus --sync "$rates" 2>/dev/null || true
+window '^Change Rate$' "Ctrl+R opened no Change Rate dialog"
+focus "$polled"
 xdotool type --delay 50 "2000000"
-click "$rates" 96 106 # the Save picture
-warning=$(window '^Warning$') || fail "saving the rate showed no warning"
-press "$warning" Return
+a11y text "Change Rate" "Type the new rate here" "2.000000" || fail "the typed rate did not reach the field"
+a11y press "Change Rate" "Save rate" || fail "Save could not be pressed"
+window '^Warning$' "saving the rate showed no warning"
+press "$polled" Return
 ended "saving the rate did not end the program"
+settings_file
 grep -q '^Last=2\.000000$' "$settings" || fail "the rate 2.000000 was not stored"
 grep -q "^Date=$(date +%m/%d/%y)$" "$settings" || fail "today's date was not stored"
 
 start
-[ "$(convert 1)" = "2.00" ] || fail "the stored rate is not in force after a restart"
-press "$main" alt+f
-press "$main" x
+convert 1
+[ "$converted" = "2.00" ] || fail "one pound gave $converted, not 2.00: the stored rate is not in force after a restart"
+press "$main" alt+f x
 ended "File, Exit did not end the program"
 echo "smoke: 3 passed, 0 failed"

@@ -217,7 +217,10 @@ void TestFormValutor::letterThenEnterShowsInputMessage()
     QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].caption, QStringLiteral("Information"));
-    QCOMPARE(m_boxes[0].lines, TFrmValutor::inputMessage());
+    QCOMPARE(m_boxes[0].lines, QStringList({"Please make sure you enter only numerical values in",
+                                             "the two decimal number format:   999.99", "",
+                                             "(Do not use: Aa-Zz characters, spaces or symbols)", "",
+                                             "Click OK to return..."}));
     QCOMPARE(m_boxes[0].lines.value(1), QStringLiteral("the two decimal number format:   999.99"));
     QCOMPARE(field("txtIORight")->text(), QStringLiteral("5.00"));
     QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting CYP pounds to EURO..."));

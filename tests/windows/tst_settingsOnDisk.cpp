@@ -1,0 +1,243 @@
+// The program's own loads and saves against what really lies on the disk:
+// start-up with a settings path that is not a plain small file, and the saves
+// of the Change Link dialog and of the converter window on a full drive.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/regional.h"
+#include "core/settings.h"
+#include "windows/formLink.h"
+#include "windows/formValutor.h"
+#include "windows/messagebox.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kBuiltInRateLine = QStringLiteral("EURO 1.708601  set on ");
+
+const QStringList kReturnAfterDriveError = {
+    "An error occured trying to write to the drive! Please",
+    "check that you have sufficient access rights or contact", "the administrator for further support.",
+    "", "Click OK to return..."};
+const QStringList kCloseAfterDriveError = {
+    "An error occured trying to write to the drive! Please",
+    "check that you have sufficient access rights or contact", "the administrator for further support.",
+    "", "The program will now close..."};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace
+
+class TestSettingsOnDisk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void startsAtOnceWhateverLiesAtTheSettingsPath_data();
+    void startsAtOnceWhateverLiesAtTheSettingsPath();
+    void fullDriveNeverCutsTheFile_data();
+    void fullDriveNeverCutsTheFile();
+
+private:
+    QString configHome() const { return m_dir->path() + QStringLiteral("/config"); }
+    QList<MessageRecord> takeBoxes() { return std::exchange(m_boxes, {}); }
+    bool mountTinyDrive();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<MessageRecord> m_boxes;
+    bool m_mounted = false;
+};
+
+void TestSettingsOnDisk::initTestCase()
+{
+    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
+    setMessageHook([this](const MessageRecord &box) { m_boxes.append(box); });
+}
+
+void TestSettingsOnDisk::cleanupTestCase()
+{
+    setMessageHook({});
+}
+
+void TestSettingsOnDisk::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(configHome()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+}
+
+void TestSettingsOnDisk::cleanup()
+{
+    delete frmLink;
+    frmLink = nullptr;
+    delete FrmValutor;
+    FrmValutor = nullptr;
+    if (m_mounted)
+        umount2(QFile::encodeName(configHome()).constData(), MNT_DETACH);
+    m_mounted = false;
+    m_boxes.clear();
+}
+
+void TestSettingsOnDisk::startsAtOnceWhateverLiesAtTheSettingsPath_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("rateLine"); // the start box's last line, before the date
+
+    QTest::newRow("FIFO") << "fifo" << kBuiltInRateLine;
+    QTest::newRow("link to /dev/zero") << "zero" << kBuiltInRateLine;
+    QTest::newRow("70 MB file") << "huge" << kBuiltInRateLine;
+    QTest::newRow("dangling link") << "dangling" << kBuiltInRateLine;
+    QTest::newRow("link to a settings file") << "link" << "EURO 2.5  set on ";
+}
+
+void TestSettingsOnDisk::startsAtOnceWhateverLiesAtTheSettingsPath()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, rateLine);
+
+    const QString path = settingsFilePath();
+    const QString elsewhere = m_dir->path() + QStringLiteral("/elsewhere.ini");
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("huge")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[Rate]\nLast=2.5\n") > 0);
+        QVERIFY(file.resize(70'000'000)); // sparse: no time spent writing it
+    } else {
+        if (kind == QLatin1String("link")) {
+            QFile file(elsewhere);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("[Rate]\nLast=2.5\n") > 0);
+        }
+        QVERIFY(QFile::link(elsewhere, path));
+    }
+
+    // A generous bound: a start that blocks or reads without end never gets
+    // anywhere near it.
+    QElapsedTimer started;
+    started.start();
+    FrmValutor = new TFrmValutor;
+    FrmValutor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
+    QVERIFY2(started.elapsed() < 1000, qPrintable(QString::number(started.elapsed())));
+
+    const QList<MessageRecord> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, MessageKind::Information);
+    QVERIFY2(boxes[0].lines.value(2).startsWith(rateLine), qPrintable(boxes[0].lines.value(2)));
+}
+
+// A tiny drive of its own, filled so that one page stays free. Needs the
+// right to mount (CI runs as root); elsewhere the test is skipped.
+bool TestSettingsOnDisk::mountTinyDrive()
+{
+    // In a mount namespace of the test's own where possible, so that a
+    // test killed half-way leaves no mount behind.
+    static const bool ownNamespace = unshare(CLONE_NEWNS) == 0
+                                     && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    Q_UNUSED(ownNamespace);
+    if (mount("tmpfs", QFile::encodeName(configHome()).constData(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
+        qInfo("cannot mount a tmpfs here: %s", std::strerror(errno));
+        return false;
+    }
+    m_mounted = true;
+    return true;
+}
+
+void TestSettingsOnDisk::fullDriveNeverCutsTheFile_data()
+{
+    QTest::addColumn<bool>("linkSave"); // else the converter window's shutdown save
+    QTest::newRow("Change Link save") << true;
+    QTest::newRow("shutdown save") << false;
+}
+
+void TestSettingsOnDisk::fullDriveNeverCutsTheFile()
+{
+    QFETCH(bool, linkSave);
+    if (!mountTinyDrive())
+        QSKIP("mounting a tmpfs is not permitted here");
+
+    // More than one page, so a rewrite needs more room than is left.
+    const QByteArray before = "; " + QByteArray(5000, '-') + "\n[Rate]\nLast=2.5\n[Web]\nLink=https://rates.example.org/\n";
+    {
+        QFile file(settingsFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), before.size());
+    }
+    FrmValutor = new TFrmValutor;
+    QCOMPARE(takeBoxes().size(), 1);
+
+    // Fill the drive page by page, then free exactly one page.
+    const long page = sysconf(_SC_PAGESIZE);
+    int fillers = 0;
+    for (;; ++fillers) {
+        QFile filler(configHome() + QStringLiteral("/filler%1").arg(fillers));
+        if (!filler.open(QIODevice::WriteOnly) || filler.write(QByteArray(page, 'f')) != page || !filler.flush()) {
+            filler.close();
+            filler.remove();
+            break;
+        }
+    }
+    QVERIFY(fillers > 0);
+    QVERIFY(QFile::remove(configHome() + QStringLiteral("/filler%1").arg(fillers - 1)));
+    const QStringList entries = entriesOf(configHome());
+
+    if (linkSave) {
+        frmLink = new TfrmLink(FrmValutor);
+        frmLink->show();
+        QLineEdit *field = frmLink->findChild<QLineEdit *>(QStringLiteral("txtLinkInput"));
+        QVERIFY(field);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("https://rates.example.org/new"));
+        QWidget *save = frmLink->findChild<QWidget *>(QStringLiteral("btnSave"));
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    } else {
+        FrmValutor->show();
+        FrmValutor->close();
+    }
+
+    const QList<MessageRecord> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, MessageKind::Error);
+    QCOMPARE(boxes[0].lines, linkSave ? kReturnAfterDriveError : kCloseAfterDriveError);
+    if (linkSave)
+        QVERIFY(frmLink->isVisible());
+    QCOMPARE(bytesOf(settingsFilePath()), before);
+    QCOMPARE(entriesOf(configHome()), entries); // no temporary file left behind
+}
+
+QTEST_MAIN(TestSettingsOnDisk)
+#include "tst_settingsOnDisk.moc"
