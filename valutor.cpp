@@ -1,5 +1,6 @@
 // Valutor: a converter between the Cyprus pound and the euro.
 #include <QApplication>
+#include <QByteArrayList>
 #include <QIcon>
 
 #include <cstdio>
@@ -18,10 +19,51 @@
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
 
+namespace {
+
+// How the program reaches the desktop, decided before the application
+// object exists.
+enum class DisplayChoice {
+    AsGiven,    // the platform Qt picks (or the one the user named)
+    ThroughX11, // a Wayland session with an X server: run through X11
+    None,       // no display at all
+};
+
+// Platforms that draw without any display server.
+bool isDisplayless(const QByteArray &platform)
+{
+    static const QByteArrayList displayless = {"offscreen", "minimal", "minimalegl", "vnc",
+                                               "linuxfb",   "eglfs",   "vkkhrdisplay"};
+    // "name:option=value", possibly a ';'-separated list of fallbacks.
+    for (const QByteArray &entry : platform.split(';')) {
+        if (displayless.contains(entry.split(':').first().trimmed()))
+            return true;
+    }
+    return false;
+}
+
+DisplayChoice chooseDisplay(int argc, char *argv[])
+{
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            platform = argv[i + 1];
+    }
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!x11 && !wayland && !isDisplayless(platform))
+        return DisplayChoice::None;
+    // On Wayland a window can neither place itself nor stay on top; through
+    // XWayland both work. A platform the user named is left alone.
+    if (platform.isEmpty() && wayland && x11)
+        return DisplayChoice::ThroughX11;
+    return DisplayChoice::AsGiven;
+}
+
 // Answers --version and --help on standard output before the application
 // object exists, so neither needs a display nor touches a file. The program
 // has no other options: any other argument is left alone.
-static std::optional<int> answerInformationOption(int argc, char *argv[])
+std::optional<int> answerInformationOption(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const char *text = nullptr;
@@ -36,12 +78,26 @@ static std::optional<int> answerInformationOption(int argc, char *argv[])
     return std::nullopt;
 }
 
+} // namespace
+
 int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = answerInformationOption(argc, argv))
         return *status;
 
+    const DisplayChoice display = chooseDisplay(argc, argv);
+    if (display == DisplayChoice::None) {
+        std::fputs("valutor: no graphical display found; start it from a desktop session\n", stderr);
+        return 1;
+    }
+    if (display == DisplayChoice::ThroughX11)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
     QApplication app(argc, argv);
+    // The platform is loaded; what the program opens (the browser) runs
+    // natively again.
+    if (display == DisplayChoice::ThroughX11)
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("valutor"));
     QApplication::setDesktopFileName(QStringLiteral("example.valutor.Valutor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/appicon.svg")));

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -30,16 +33,33 @@ void installApplicationFonts();
 // give it (height -11 is pixelHeight 11).
 QFont formFont(int pixelHeight, bool bold = false, bool underline = false);
 
-// Gives a widget a solid background and text colour.
+// The complete palette the windows are designed with: a light button-face
+// window with black text, white fields, navy selection, grey disabled text,
+// whatever theme the desktop runs.
+QPalette designedPalette();
+
+// Gives a top-level window (and its menus) the designed palette and the
+// program's window icon, so that a dark desktop theme leaves its colours as
+// designed. Call after the window's controls and menus exist.
+void applyDesignedLook(QWidget *window);
+
+// Gives a widget a solid background and text colour. The text on a designed
+// background is always designed too: without a text colour it is black.
 void setColors(QWidget *widget, const QColor &background, const QColor &text = QColor());
 
 // Places a dialog or information window when it is shown: centred on the
-// converter window the first time, never left of or above the desktop's
-// edges; afterwards where the user left it. Call from the window's showEvent.
+// converter window the first time (outer frames: left + (owner width -
+// width) / 2, top likewise), kept inside the screen's available area where
+// it fits and never left of or above it; afterwards where the user left it.
+// Call from the window's showEvent.
 class DialogPlacement
 {
 public:
     void place(QWidget *window);
+
+    // The top-left of a window's outer frame of the given size, centred on
+    // the owner's outer frame and kept inside the available area.
+    static QPoint centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
 
 private:
     bool m_placed = false;

@@ -62,8 +62,10 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 
 namespace {
 
-// Refuses input that would make the field longer than its typing limit, but
-// lets a longer text (a result) be shortened or edited.
+// Refuses typing that would make the field longer than its typing limit, or
+// a longer text (a result) longer still. Texts the program puts into the
+// field are always accepted, so the field never holds "invalid" input that
+// would stop later typing from being checked.
 class TypingLimitValidator : public QValidator
 {
 public:
@@ -72,7 +74,8 @@ public:
     State validate(QString &input, int &) const override
     {
         const int limit = m_edit->typingLimit();
-        if (limit > 0 && input.size() > limit && input.size() > m_edit->acceptedLength())
+        const qsizetype before = m_edit->lengthBeforeTyping();
+        if (before >= 0 && limit > 0 && input.size() > limit && input.size() > before)
             return Invalid;
         return Acceptable;
     }
@@ -86,7 +89,31 @@ private:
 AmountEdit::AmountEdit(QWidget *parent) : QLineEdit(parent)
 {
     setValidator(new TypingLimitValidator(this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_acceptedLength = text.size(); });
+}
+
+template <typename Change>
+void AmountEdit::asTyping(Change change)
+{
+    const qsizetype outer = m_lengthBeforeTyping;
+    m_lengthBeforeTyping = text().size();
+    change();
+    m_lengthBeforeTyping = outer;
+}
+
+void AmountEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    asTyping([&] { QLineEdit::inputMethodEvent(event); });
+}
+
+void AmountEdit::dropEvent(QDropEvent *event)
+{
+    asTyping([&] { QLineEdit::dropEvent(event); });
+}
+
+void AmountEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The standard edit menu's Paste runs inside it.
+    asTyping([&] { QLineEdit::contextMenuEvent(event); });
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent *event)
@@ -103,7 +130,7 @@ void AmountEdit::keyPressEvent(QKeyEvent *event)
     if (producesCharacter)
         emit characterTyped(typed[0]);
     // The field always gets the key as well.
-    QLineEdit::keyPressEvent(event);
+    asTyping([&] { QLineEdit::keyPressEvent(event); });
 }
 
 void AmountEdit::focusInEvent(QFocusEvent *event)
@@ -122,7 +149,8 @@ void AmountEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool wasPressed = m_pressed;
     m_pressed = false;
-    QLineEdit::mouseReleaseEvent(event);
+    // A middle click pastes the selection.
+    asTyping([&] { QLineEdit::mouseReleaseEvent(event); });
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

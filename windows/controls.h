@@ -52,7 +52,9 @@ private:
 
 // An amount field: a line edit that limits typing (not results put into it)
 // to a number of characters, reports every key that produces a character
-// before the field handles it, and reports clicks inside it.
+// before the field handles it, and reports clicks inside it. A text longer
+// than the limit (a result) may be shortened or edited, but typing never
+// makes a text longer than the limit longer still.
 class AmountEdit : public QLineEdit
 {
     Q_OBJECT
@@ -62,8 +64,10 @@ public:
 
     int typingLimit() const { return m_typingLimit; }
     void setTypingLimit(int limit) { m_typingLimit = limit; }
-    // The length of the text before the change being checked.
-    qsizetype acceptedLength() const { return m_acceptedLength; }
+    // While the user changes the text (typing, pasting, dropping): the
+    // length of the text before that change; otherwise -1, and any text
+    // is accepted.
+    qsizetype lengthBeforeTyping() const { return m_lengthBeforeTyping; }
 
 signals:
     // A key that produces a character, Enter ('\r') and Backspace included.
@@ -73,13 +77,20 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Runs one change by the user with the typing limit in force.
+    template <typename Change>
+    void asTyping(Change change);
+
     int m_typingLimit = 0;
-    qsizetype m_acceptedLength = 0;
+    qsizetype m_lengthBeforeTyping = -1;
     bool m_pressed = false;
 };
 

@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 TfrmHelp *frmHelp = nullptr;
@@ -34,6 +37,7 @@ void HelpWindow::setUpHelpWindow(int clientWidth, int clientHeight, QPlainTextEd
     makeFixedDialog(this, clientWidth, clientHeight);
     setModal(false);
     m_firstNote = firstNote;
+    m_btnClose = btnClose;
     btnClose->setAccessibleName(QStringLiteral("Close"));
     connect(btnClose, &QPushButton::clicked, this, &HelpWindow::btnCloseClick);
 }
@@ -94,8 +98,51 @@ void HelpWindow::followModalWindow()
         own->setTransientParent(ownerWindow);
 }
 
+void HelpWindow::fitToScreen()
+{
+    // Only on a screen too low for the window (a high scale factor): the
+    // notes scroll, and the Close button stays in sight at the bottom.
+    if (m_fitted || !m_btnClose)
+        return;
+    const QScreen *shown = screen();
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const int border = owner ? owner->frameGeometry().height() - owner->height() : 0;
+    if (!shown || height() + border <= shown->availableGeometry().height())
+        return;
+    m_fitted = true;
+
+    const int designedHeight = height();
+    const int height = shown->availableGeometry().height() - border;
+    const int closeFromBottom = designedHeight - m_btnClose->y();
+    const int gap = 5;
+    auto *body = new QWidget;
+    body->setFixedSize(size());
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_btnClose && !child->isWindow())
+            child->setParent(body);
+    }
+    for (QWidget *child : body->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->show();
+    auto *scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(body);
+    if (testAttribute(Qt::WA_SetStyle)) {
+        for (QWidget *widget : scroll->findChildren<QWidget *>())
+            widget->setStyle(style());
+        scroll->setStyle(style());
+    }
+    const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+    setFixedSize(width() + scrollBar, height);
+    scroll->setGeometry(0, 0, width(), height - closeFromBottom - gap);
+    m_btnClose->move(m_btnClose->x(), height - closeFromBottom);
+    scroll->show();
+}
+
 void HelpWindow::showEvent(QShowEvent *event)
 {
+    fitToScreen();
     m_placement.place(this);
     QDialog::showEvent(event);
     if (m_firstNote)

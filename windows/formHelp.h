@@ -47,9 +47,12 @@ protected:
 
 private:
     void followModalWindow();
+    void fitToScreen();
 
     DialogPlacement m_placement;
     QPlainTextEdit *m_firstNote = nullptr;
+    QPushButton *m_btnClose = nullptr;
+    bool m_fitted = false;
 };
 
 // The main help window, explaining the converter window.

@@ -63,6 +63,9 @@ TFrmValutor::TFrmValutor(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrm
     ui->setupUi(this);
     setupControls();
     setupMenus();
+    applyDesignedLook(this);
+    // The menu bar lies outside the designed client area.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignedLeft, kDesignedTop);
     FormCreate();
     setStatus(kRatePanel, QStringLiteral("Rate: ") + rateText(m_state.rate));
@@ -86,8 +89,6 @@ void TFrmValutor::setupControls()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/appicon.svg")));
-    setColors(this, colors::kButtonFace);
 
     for (QLabel *label : {ui->lblTitleDescription1, ui->lblTitleDescription2})
         setColors(label, QColor(), colors::kNavy);
@@ -99,7 +100,7 @@ void TFrmValutor::setupControls()
     {
         AmountEdit *field;
         QColor text;
-    } fields[] = {{ui->txtIOLeft, colors::kNavy}, {ui->txtIORight, palette().color(QPalette::WindowText)}};
+    } fields[] = {{ui->txtIOLeft, colors::kNavy}, {ui->txtIORight, designedPalette().color(QPalette::WindowText)}};
     for (const auto &f : fields) {
         f.field->setFrame(false);
         f.field->setFont(formFont(kFieldFontHeight, true));
@@ -123,18 +124,14 @@ void TFrmValutor::setupControls()
     bar->setFixedHeight(kStatusBarHeight);
     bar->setFont(QApplication::font("QStatusBar"));
     const int widths[] = {kStatusPanelWidth, kRatePanelWidth};
-    const char *names[] = {"Status", "Rate"};
     for (int panel = 0; panel < 2; ++panel) {
         auto *label = new QLabel(bar);
         label->setObjectName(QStringLiteral("statusPanel%1").arg(panel));
         label->setFixedWidth(widths[panel]);
-        label->setAccessibleName(QString::fromLatin1(names[panel]));
         bar->addWidget(label);
         m_statusPanels[panel] = label;
     }
 
-    // The menu bar lies outside the designed client area.
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 
     connect(ui->txtIOLeft, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterLeft);
     connect(ui->txtIORight, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterRight);
@@ -195,7 +192,9 @@ QString TFrmValutor::statusText(int panel) const
 
 void TFrmValutor::setStatus(int panel, const QString &text)
 {
+    // A screen reader reads (and announces) what the panel shows.
     m_statusPanels[panel]->setText(text);
+    m_statusPanels[panel]->setAccessibleName(text);
 }
 
 // Start-up load: the converter state and the window's place from the

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "appstyle.h"
+
 namespace {
 
 MessageHook &messageHook()
@@ -44,6 +46,7 @@ void present(const MessageRecord &record, QWidget *parent)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    applyDesignedLook(&box);
     box.exec();
 }
 

@@ -1,0 +1,177 @@
+// The windows on a real X server at twice the scale (QT_SCALE_FACTOR=2 on a
+// 1280x1024 screen): what the window manager is told about each window, the
+// main help window's Close button within the screen, and the Enter-key
+// photograph scaled smoothly.
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "appstyle.h"
+#include "formAbout.h"
+#include "formHelp.h"
+#include "formImageEnterKey.h"
+#include "formLink.h"
+#include "formLinkHelp.h"
+#include "formRates.h"
+#include "formRatesHelp.h"
+#include "formValutor.h"
+#include "messagebox.h"
+
+namespace {
+
+QString xprop(const QWidget *window, const char *property)
+{
+    QProcess process;
+    process.start(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), QString::number(window->winId()), QString::fromLatin1(property)});
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Motif hints: flags, functions, decorations.
+enum : uint {
+    FuncResize = 0x02, FuncMinimize = 0x08, FuncMaximize = 0x10, FuncClose = 0x20,
+    DecorResize = 0x04, DecorMenu = 0x10, DecorMinimize = 0x20, DecorMaximize = 0x40,
+};
+
+} // namespace
+
+class TestX11Windows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowManagerHints_data();
+    void windowManagerHints();
+    void mainHelpCloseButtonIsOnScreen();
+    void enterKeyPictureIsSmoothlyScaled();
+
+private:
+    QTemporaryDir m_config;
+};
+
+void TestX11Windows::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    installApplicationFonts();
+    setMessageHook([](const MessageRecord &) {});
+    FrmValutor = new TFrmValutor;
+    FrmAbout = new TFrmAbout(FrmValutor);
+    FrmRates = new TFrmRates(FrmValutor);
+    FrmEnterKeyPic = new TFrmEnterKeyPic(FrmValutor);
+    frmLink = new TfrmLink(FrmValutor);
+    frmHelp = new TfrmHelp(FrmValutor);
+    frmRatesHelp = new TfrmRatesHelp(FrmValutor);
+    frmLinkHelp = new TfrmLinkHelp(FrmValutor);
+    FrmValutor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
+}
+
+void TestX11Windows::cleanupTestCase()
+{
+    delete FrmValutor;
+    FrmValutor = nullptr;
+    setMessageHook({});
+}
+
+void TestX11Windows::windowManagerHints_data()
+{
+    QTest::addColumn<QWidget *>("window");
+    QTest::newRow("About") << static_cast<QWidget *>(FrmAbout);
+    QTest::newRow("Change Rate") << static_cast<QWidget *>(FrmRates);
+    QTest::newRow("Enter-key picture") << static_cast<QWidget *>(FrmEnterKeyPic);
+    QTest::newRow("Change Link") << static_cast<QWidget *>(frmLink);
+    QTest::newRow("main help") << static_cast<QWidget *>(frmHelp);
+    QTest::newRow("rate help") << static_cast<QWidget *>(frmRatesHelp);
+    QTest::newRow("link help") << static_cast<QWidget *>(frmLinkHelp);
+}
+
+void TestX11Windows::windowManagerHints()
+{
+    QFETCH(QWidget *, window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // The program's icon, for the task switcher.
+    QVERIFY2(xprop(window, "_NET_WM_ICON").contains(QLatin1String("Icon (")), "no _NET_WM_ICON");
+    QVERIFY(xprop(window, "_NET_WM_WINDOW_TYPE").contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")));
+
+    // A close box only: no window menu (the icon in the border), no
+    // minimise, maximise or resize.
+    const QString motif = xprop(window, "_MOTIF_WM_HINTS");
+    const QRegularExpressionMatch values =
+        QRegularExpression(QStringLiteral("= (0x[0-9a-f]+|\\d+), (0x[0-9a-f]+|\\d+), (0x[0-9a-f]+|\\d+)")).match(motif);
+    QVERIFY2(values.hasMatch(), qPrintable(motif));
+    const uint functions = values.captured(2).toUInt(nullptr, 0);
+    const uint decorations = values.captured(3).toUInt(nullptr, 0);
+    QVERIFY2(functions & FuncClose, qPrintable(motif));
+    QVERIFY2(!(functions & (FuncResize | FuncMinimize | FuncMaximize)), qPrintable(motif));
+    QVERIFY2(!(decorations & (DecorResize | DecorMenu | DecorMinimize | DecorMaximize)), qPrintable(motif));
+
+    // Not resizable: the smallest and largest sizes are the window's size.
+    const QString sizes = xprop(window, "WM_NORMAL_HINTS");
+    const QRegularExpression size(QStringLiteral("program specified (minimum|maximum) size: (\\d+ by \\d+)"));
+    QStringList bounds;
+    for (const QRegularExpressionMatch &match : size.globalMatch(sizes))
+        bounds << match.captured(2);
+    QCOMPARE(bounds.size(), 2);
+    QCOMPARE(bounds[0], bounds[1]);
+    window->hide();
+}
+
+void TestX11Windows::mainHelpCloseButtonIsOnScreen()
+{
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+    frmHelp->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frmHelp));
+    const QRect available = frmHelp->screen()->availableGeometry();
+    auto *close = frmHelp->findChild<QPushButton *>(QStringLiteral("btnClose"));
+    QVERIFY(close && close->isVisible());
+    const QRect button(close->mapToGlobal(QPoint(0, 0)), close->size());
+    QVERIFY2(available.contains(button), qPrintable(QStringLiteral("Close at %1,%2 %3x%4 on a screen of %5x%6")
+                                                        .arg(button.x()).arg(button.y())
+                                                        .arg(button.width()).arg(button.height())
+                                                        .arg(available.width()).arg(available.height())));
+    QVERIFY(available.contains(frmHelp->frameGeometry()));
+    // Still the help window: Tab reaches Close and it closes the window.
+    close->click();
+    QVERIFY(!frmHelp->isVisible());
+}
+
+void TestX11Windows::enterKeyPictureIsSmoothlyScaled()
+{
+    FrmEnterKeyPic->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FrmEnterKeyPic));
+    auto *picture = FrmEnterKeyPic->findChild<QLabel *>(QStringLiteral("Image1"));
+    QVERIFY(picture);
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    // Drawn pixel by pixel, every 2x2 block of the screen would be one
+    // colour; smoothly scaled, most blocks of a photograph are not.
+    int uniform = 0;
+    int blocks = 0;
+    for (int y = 8; y + 1 < shown.height() - 8; y += 2) {
+        for (int x = 8; x + 1 < shown.width() - 8; x += 2) {
+            const QRgb p = shown.pixel(x, y);
+            uniform += p == shown.pixel(x + 1, y) && p == shown.pixel(x, y + 1) && p == shown.pixel(x + 1, y + 1);
+            ++blocks;
+        }
+    }
+    const double share = double(uniform) / blocks;
+    qInfo("%.0f%% of the 2x2 blocks are one colour", share * 100);
+    QVERIFY2(share < 0.5, "the picture is drawn pixel by pixel");
+    FrmEnterKeyPic->hide();
+}
+
+QTEST_MAIN(TestX11Windows)
+#include "tst_x11windows.moc"
