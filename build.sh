@@ -18,13 +18,14 @@ run_packages=(
   libgl-dev libjpeg-dev
   fonts-wine fonts-dejavu-core
 )
-# What the tests add: a display for the real-program check, sanitizers,
-# the fuzzer, the desktop-file and metainfo validators, the benchmarks,
-# a Wayland session with XWayland, a dark style, locales to try, a fresh
-# Debian tree for the installed package.
+# What the tests add: a display for the real-program check, sanitizers (with
+# llvm's symbolizer, for readable reports and for the leak suppressions), the
+# fuzzer, the desktop-file and metainfo validators, the benchmarks, a Wayland
+# session with XWayland, a dark style, locales to try, a fresh Debian tree for
+# the installed package.
 test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
   desktop-file-utils appstream
   python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev
   weston xwayland qt6-wayland adwaita-qt6 locales
@@ -97,6 +98,7 @@ case "$mode" in
       -DBUILD_TESTING=ON -DVALUTOR_WERROR=ON
     cmake --build build-sanitize -j"$jobs"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
       ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
     if [ -x tests/fuzz/run.sh ]; then
