@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "core/regional.h"
 #include "windows/fonts.h"
@@ -59,10 +60,31 @@ DisplayChoice chooseDisplay(int argc, char *argv[])
     return DisplayChoice::AsGiven;
 }
 
+// Answers --version and --help on standard output before the application
+// object exists, so neither needs a display nor touches a file. The program
+// has no other options: any other argument is left alone.
+std::optional<int> answerInformationOption(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *text = nullptr;
+        if (std::strcmp(argv[i], "--version") == 0)
+            text = "Valutor 1.0\n";
+        else if (std::strcmp(argv[i], "--help") == 0)
+            text = "Usage: valutor [--help | --version]\n"
+                   "Converts between Cyprus pounds and euro at a fixed rate.\n";
+        if (text)
+            return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = answerInformationOption(argc, argv))
+        return *status;
+
     const DisplayChoice display = chooseDisplay(argc, argv);
     if (display == DisplayChoice::None) {
         std::fputs("valutor: no graphical display found; start it from a desktop session\n", stderr);

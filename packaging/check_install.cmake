@@ -12,7 +12,8 @@ foreach(path
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    share/icons/hicolor/48x48/apps/${APP_ID}.png)
+    share/icons/hicolor/48x48/apps/${APP_ID}.png
+    share/man/man1/valutor.1)
   if(NOT EXISTS ${prefix}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()

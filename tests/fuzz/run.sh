@@ -4,17 +4,22 @@
 # finds a crash, a hang or a sanitizer report.
 #
 #   tests/fuzz/run.sh [seconds-per-target]     (default 30)
+#
+# VALUTOR_FUZZ_BUILD_DIR names a clang build that is already configured with
+# VALUTOR_FUZZ=ON (./build.sh test shares its sanitizer build this way).
 set -euo pipefail
 
 seconds=${1:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build="$root/build-fuzz"
+build=$(realpath -m "${VALUTOR_FUZZ_BUILD_DIR:-$root/build-fuzz}")
 targets=(fuzz_inifile fuzz_amount)
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVALUTOR_CORE_ONLY=ON -DBUILD_TESTING=OFF -DVALUTOR_BENCH=OFF -DVALUTOR_FUZZ=ON >/dev/null
+if [ -z "${VALUTOR_FUZZ_BUILD_DIR:-}" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVALUTOR_CORE_ONLY=ON -DBUILD_TESTING=OFF -DVALUTOR_BENCH=OFF -DVALUTOR_FUZZ=ON >/dev/null
+fi
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 artifacts="$build/fuzz-artifacts"

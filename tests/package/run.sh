@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: a fresh Debian (minbase) tree,
+# `apt install ./valutor_*.deb` in it, and nothing else. Checks that the files
+# land where desktops look for them, then starts the installed program under
+# an X server (run outside the tree, so the tree holds only what the package
+# pulled in): the start box appears and 100 pounds convert to 170.86.
+#
+#   tests/package/run.sh path/to/valutor_VERSION_ARCH.deb
+#
+# Needs root, debootstrap, Xvfb, xdotool, xclip. The tree uses this machine's
+# apt sources and apt settings; VALUTOR_MIRROR overrides the archive that
+# debootstrap fetches from. VALUTOR_PACKAGE_SCREENSHOT=file.png keeps a
+# picture of the screen after the conversion (needs ImageMagick).
+set -euo pipefail
+[ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 valutor_VERSION_ARCH.deb" >&2; exit 2; }
+deb=$(realpath "$1")
+suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+
+tree=$(mktemp -d /var/tmp/valutor-package.XXXXXX)
+chmod 755 "$tree"   # apt drops to its own user inside the tree
+work=$(mktemp -d)
+app=
+xvfb=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  for mount in "$tree/tmp/.X11-unix" "$tree/proc"; do
+    mountpoint -q "$mount" && umount "$mount"
+  done
+  rm -rf --one-file-system "$tree" "$work"
+}
+trap cleanup EXIT
+fail() { echo "package test: $*" >&2; exit 1; }
+
+# The archive this machine installs from: the first non-security entry of its
+# apt sources (deb822 or one-line form).
+system_mirror() {
+  {
+    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs:[[:space:]]*//p' | tr ' ' '\n'
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
+      | sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p'
+  } | grep -v -e '-security' -e '^$' | head -n1 || true
+}
+mirror=${VALUTOR_MIRROR:-$(system_mirror)}
+[ -n "$mirror" ] || fail "no apt source found; set VALUTOR_MIRROR"
+
+echo "== A fresh $suite tree (minbase)"
+debootstrap --variant=minbase "$suite" "$tree" "$mirror" >"$work/debootstrap.log" 2>&1 \
+  || { tail -n 20 "$work/debootstrap.log"; fail "debootstrap failed"; }
+rm -f "$tree/etc/apt/sources.list"
+cp -a /etc/apt/sources.list /etc/apt/sources.list.d /etc/apt/apt.conf.d "$tree/etc/apt/" 2>/dev/null || true
+cp "$deb" "$tree/tmp/"
+mount -t proc proc "$tree/proc"
+in_tree() { chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"; }
+
+echo "== apt install ./$(basename "$deb")"
+in_tree apt-get update -qq
+in_tree env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 \
+  || { tail -n 30 "$work/apt.log"; fail "apt could not install the package"; }
+for path in /usr/bin/valutor \
+    /usr/share/applications/example.valutor.Valutor.desktop \
+    /usr/share/metainfo/example.valutor.Valutor.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/example.valutor.Valutor.svg \
+    /usr/share/icons/hicolor/48x48/apps/example.valutor.Valutor.png \
+    /usr/share/man/man1/valutor.1.gz \
+    /usr/share/wine/fonts/tahoma.ttf; do
+  [ -e "$tree$path" ] || fail "not installed: $path"
+done
+[ "$(in_tree valutor --version)" = "Valutor 1.0" ] || fail "valutor --version"
+
+echo "== The installed program under Xvfb"
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do grep -q . "$work/display" && break; sleep 0.1; done
+number=$(head -n1 "$work/display")
+[ -n "$number" ] || fail "Xvfb did not start"
+export DISPLAY=:$number
+mkdir -p "$tree/tmp/.X11-unix" "$tree/tmp/home"
+mount --bind /tmp/.X11-unix "$tree/tmp/.X11-unix"
+
+in_tree env DISPLAY="$DISPLAY" HOME=/tmp/home XDG_CONFIG_HOME=/tmp/home/config \
+  /usr/bin/valutor >"$work/valutor.log" 2>&1 &
+app=$!
+window() { timeout 30 bash -c "until xdotool search --onlyvisible --name '$1' 2>/dev/null | head -n1 | grep .; do sleep 0.1; done"; }
+box=$(window '^Information$') || { cat "$work/valutor.log"; fail "no start box"; }
+xdotool windowfocus --sync "$box" key Return
+main=$(window '^ Valutor Currency Converter$') || { cat "$work/valutor.log"; fail "no converter window"; }
+xdotool windowfocus --sync "$main"
+xdotool type --delay 50 100
+xdotool key Return Tab ctrl+c
+result=
+for _ in $(seq 100); do
+  result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$result" = "170.86" ] && break
+  sleep 0.1
+done
+[ "$result" = "170.86" ] || { cat "$work/valutor.log"; fail "100 pounds gave '$result', not 170.86"; }
+[ -z "${VALUTOR_PACKAGE_SCREENSHOT:-}" ] || import -window root "$VALUTOR_PACKAGE_SCREENSHOT"
+echo "package test: installed into a fresh tree, started, 100 pounds gave $result"
