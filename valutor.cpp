@@ -9,15 +9,9 @@
 
 #include "core/regional.h"
 #include "windows/fonts.h"
-#include "windows/formAbout.h"
-#include "windows/formHelp.h"
-#include "windows/formImageEnterKey.h"
-#include "windows/formLink.h"
-#include "windows/formLinkHelp.h"
-#include "windows/formRates.h"
-#include "windows/formRatesHelp.h"
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
+#include "windows/programWindows.h"
 
 namespace {
 
@@ -104,19 +98,7 @@ int main(int argc, char *argv[])
     installApplicationFonts();
     loadRegionalSettings();
 
-    // The windows, hidden, in their fixed order; the converter window's
-    // start-up load runs before any other window exists. The others belong
-    // to it, so they stay above it and share its taskbar button.
-    FrmValutor = new TFrmValutor;
-    FrmAbout = new TFrmAbout(FrmValutor);
-    FrmRates = new TFrmRates(FrmValutor);
-    FrmEnterKeyPic = new TFrmEnterKeyPic(FrmValutor);
-    frmLink = new TfrmLink(FrmValutor);
-    frmHelp = new TfrmHelp(FrmValutor);
-    frmRatesHelp = new TfrmRatesHelp(FrmValutor);
-    frmLinkHelp = new TfrmLinkHelp(FrmValutor);
-    FrmValutor->attachDialog(FrmRates);
-    FrmValutor->attachDialog(frmLink);
+    createProgramWindows();
 
     // Closing the converter window ends the program, whatever else is open.
     QObject::connect(FrmValutor, &TFrmValutor::closed, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -20,6 +20,7 @@
 #include "windows/formRatesHelp.h"
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
+#include "windows/programWindows.h"
 
 namespace {
 
@@ -86,16 +87,7 @@ void TestAccessibility::initTestCase()
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
     installApplicationFonts();
     setMessageHook([](const MessageRecord &) {});
-    FrmValutor = new TFrmValutor;
-    FrmAbout = new TFrmAbout(FrmValutor);
-    FrmRates = new TFrmRates(FrmValutor);
-    FrmEnterKeyPic = new TFrmEnterKeyPic(FrmValutor);
-    frmLink = new TfrmLink(FrmValutor);
-    frmHelp = new TfrmHelp(FrmValutor);
-    frmRatesHelp = new TfrmRatesHelp(FrmValutor);
-    frmLinkHelp = new TfrmLinkHelp(FrmValutor);
-    FrmValutor->attachDialog(FrmRates);
-    FrmValutor->attachDialog(frmLink);
+    createProgramWindows();
     QAccessible::installUpdateHandler(recordEvent);
     // Where a screen reader's bus is up, Qt switches accessibility on once
     // it has reached the bus; elsewhere (offscreen) events go nowhere.

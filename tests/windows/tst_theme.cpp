@@ -29,6 +29,7 @@
 #include "windows/formValutor.h"
 #include "windows/maskedit.h"
 #include "windows/messagebox.h"
+#include "windows/programWindows.h"
 
 namespace {
 
@@ -208,16 +209,7 @@ void TestTheme::createWindows(const QString &style)
     // The windows are made while the desktop is dark, as on a dark desktop.
     useStyle(style);
     setMessageHook([](const MessageRecord &) {});
-    FrmValutor = new TFrmValutor;
-    FrmAbout = new TFrmAbout(FrmValutor);
-    FrmRates = new TFrmRates(FrmValutor);
-    FrmEnterKeyPic = new TFrmEnterKeyPic(FrmValutor);
-    frmLink = new TfrmLink(FrmValutor);
-    frmHelp = new TfrmHelp(FrmValutor);
-    frmRatesHelp = new TfrmRatesHelp(FrmValutor);
-    frmLinkHelp = new TfrmLinkHelp(FrmValutor);
-    FrmValutor->attachDialog(FrmRates);
-    FrmValutor->attachDialog(frmLink);
+    createProgramWindows();
     setMessageHook({});
 }
 

@@ -22,6 +22,7 @@
 #include "windows/formRatesHelp.h"
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
+#include "windows/programWindows.h"
 
 namespace {
 
@@ -65,16 +66,7 @@ void TestX11Windows::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     installApplicationFonts();
     setMessageHook([](const MessageRecord &) {});
-    FrmValutor = new TFrmValutor;
-    FrmAbout = new TFrmAbout(FrmValutor);
-    FrmRates = new TFrmRates(FrmValutor);
-    FrmEnterKeyPic = new TFrmEnterKeyPic(FrmValutor);
-    frmLink = new TfrmLink(FrmValutor);
-    frmHelp = new TfrmHelp(FrmValutor);
-    frmRatesHelp = new TfrmRatesHelp(FrmValutor);
-    frmLinkHelp = new TfrmLinkHelp(FrmValutor);
-    FrmValutor->attachDialog(FrmRates);
-    FrmValutor->attachDialog(frmLink);
+    createProgramWindows();
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
 }
