@@ -22,6 +22,8 @@
 #include "windows/messagebox.h"
 #include "windows/programWindows.h"
 
+#include "ownedwindows.h"
+
 namespace {
 
 // Name changes seen by the screen reader, per object.
@@ -112,13 +114,7 @@ void TestAccessibility::usableControlsHaveNames_data()
         if (!menu->title().isEmpty())
             QTest::newRow(qPrintable(QStringLiteral("menu ") + menu->title())) << static_cast<QWidget *>(menu);
     }
-    QTest::newRow("About") << static_cast<QWidget *>(FrmAbout);
-    QTest::newRow("Change Rate") << static_cast<QWidget *>(FrmRates);
-    QTest::newRow("Enter-key picture") << static_cast<QWidget *>(FrmEnterKeyPic);
-    QTest::newRow("Change Link") << static_cast<QWidget *>(frmLink);
-    QTest::newRow("main help") << static_cast<QWidget *>(frmHelp);
-    QTest::newRow("rate help") << static_cast<QWidget *>(frmRatesHelp);
-    QTest::newRow("link help") << static_cast<QWidget *>(frmLinkHelp);
+    addOwnedWindowRows();
 }
 
 void TestAccessibility::usableControlsHaveNames()

@@ -24,6 +24,8 @@
 #include "windows/messagebox.h"
 #include "windows/programWindows.h"
 
+#include "ownedwindows.h"
+
 namespace {
 
 QString xprop(const QWidget *window, const char *property)
@@ -81,13 +83,7 @@ void TestX11Windows::cleanupTestCase()
 void TestX11Windows::windowManagerHints_data()
 {
     QTest::addColumn<QWidget *>("window");
-    QTest::newRow("About") << static_cast<QWidget *>(FrmAbout);
-    QTest::newRow("Change Rate") << static_cast<QWidget *>(FrmRates);
-    QTest::newRow("Enter-key picture") << static_cast<QWidget *>(FrmEnterKeyPic);
-    QTest::newRow("Change Link") << static_cast<QWidget *>(frmLink);
-    QTest::newRow("main help") << static_cast<QWidget *>(frmHelp);
-    QTest::newRow("rate help") << static_cast<QWidget *>(frmRatesHelp);
-    QTest::newRow("link help") << static_cast<QWidget *>(frmLinkHelp);
+    addOwnedWindowRows();
 }
 
 void TestX11Windows::windowManagerHints()
