@@ -52,8 +52,14 @@ main=$(xwindow '^ Valutor Currency Converter$') || fail "the converter window is
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 grep -q "user specified location: $left, $top" <<<"$hints" || fail "the window does not ask for $left,$top: $hints"
 
-# Where the compositor shows it: the window's face (#F0F0F0) below the
-# desktop's top panel, inside the frame that weston puts at the place.
+# The start box is gone before the compositor is asked where the window is.
+timeout 20 bash -c "while xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1; do sleep 0.2; done" \
+  || fail "the start box did not close"
+
+# Where the compositor shows it: the window's face (#F0F0F0) inside the frame
+# that weston puts at the place. Only the neighbourhood of the place is
+# looked at, so that nothing else on the desktop (a box weston has not yet
+# taken off its screen) is taken for the window.
 sleep 1
 for _ in 1 2 3; do
   (cd "$work" && WAYLAND_DISPLAY=$socket timeout 10 weston-screenshooter >/dev/null 2>&1)
@@ -62,12 +68,13 @@ for _ in 1 2 3; do
   sleep 1
 done
 [ -n "${shot:-}" ] || fail "no screenshot of the compositor"
-panel=34
-face=$(convert "$shot" -crop "1280x$((1024 - panel))+0+$panel" +repage \
+margin=64
+area_x=$((left - margin)) area_y=$((top - margin))
+face=$(convert "$shot" -crop "$((378 + 3 * margin))x$((212 + 3 * margin))+$area_x+$area_y" +repage \
   -fill black +opaque '#F0F0F0' -fill white -opaque '#F0F0F0' -format '%@' info:)
-[[ $face =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no window face in the screenshot ($face)"
+[[ $face =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no window face near its place in the screenshot ($face)"
 width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]}
-x=${BASH_REMATCH[3]} y=$((BASH_REMATCH[4] + panel))
+x=$((BASH_REMATCH[3] + area_x)) y=$((BASH_REMATCH[4] + area_y))
 echo "wayland: converter window asks for $left,$top; its client area is shown at $x,$y (${width}x$height)"
 [ "$width" -eq 378 ] || fail "the window face is $width pixels wide, not 378"
 # The client area lies inside the frame: right of and below its place by no
