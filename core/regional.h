@@ -4,17 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-// The user's regional settings that number and date texts depend on.
-//
-// shortDateFormat uses the letters d, dd (day), m, mm (month), yy, yyyy (year),
-// ddd/dddd and mmm/mmmm for day and month names, and "/" for the date
-// separator; any other character is written as it stands.
-struct RegionalSettings
-{
-    QChar decimalSeparator;
-    QChar dateSeparator;
-    QString shortDateFormat;
-};
+#include "core/regionalsettings.h"
 
 // The settings in force. Read from the desktop on first use unless
 // setRegionalSettings() was called before.
@@ -24,8 +14,8 @@ const RegionalSettings &regionalSettings();
 void setRegionalSettings(const RegionalSettings &settings);
 
 // Reads the settings from the desktop's locale as the process environment
-// gave it at start (LC_NUMERIC, LC_TIME, LC_ALL, LANG). A decimal separator that is not exactly one character falls
-// back to the point.
+// gave it at start (LC_NUMERIC, LC_TIME, LC_ALL, LANG). A decimal separator
+// that is not exactly one character falls back to the point.
 void loadRegionalSettings();
 
 // The settings that the desktop's locale gives, without installing them:

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "core/regional.h"
+#include "core/regionalsettings.h"
 
 // Date texts in a short date pattern (see RegionalSettings).
 //
