@@ -81,8 +81,9 @@ private:
     void setupControls();
     void setupMenus();
     void setStatus(int panel, const QString &text);
-    // Converts source's text into target; false (after the input message)
-    // when the text is not an amount or the result is out of range.
+    // Converts the text of txtIOLeft (cypToEuro) or txtIORight into
+    // targetField; false (after the input message) when the text is not an
+    // amount or the result is out of range.
     bool convertInto(bool cypToEuro, QLineEdit *targetField);
 
     Ui::TFrmValutor *ui;
