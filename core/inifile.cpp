@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -320,6 +321,33 @@ bool acquire(QLockFile &lock)
     return true;
 }
 
+// While it lives, a write beyond the file size limit (a shell's "ulimit -f")
+// fails with EFBIG, to be reported like a full disk, instead of ending the
+// program with SIGXFSZ midway, its lock file left behind. The signal's
+// previous handling comes back afterwards.
+class FileSizeSignalIgnored
+{
+public:
+    FileSizeSignalIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        m_set = ::sigaction(SIGXFSZ, &ignore, &m_previous) == 0;
+    }
+    ~FileSizeSignalIgnored()
+    {
+        if (m_set)
+            ::sigaction(SIGXFSZ, &m_previous, nullptr);
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
+    FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
+
+private:
+    struct sigaction m_previous {};
+    bool m_set = false;
+};
+
 // Writes bytes to a temporary file beside target and renames it over target
 // only when every byte has reached the disk. QSaveFile::write() only fills a
 // buffer and commit() would rename a cut file, so the buffer is flushed and
@@ -447,6 +475,8 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
         if (!QDir().mkpath(folder))
             throw failure(QStringLiteral("Cannot create the folder of"), folder);
     }
+
+    const FileSizeSignalIgnored sizeLimitReported; // the lock file and the file
 
     // From the read to the rename, so that a second copy of the program
     // re-reads what this one wrote instead of undoing it.

@@ -73,7 +73,8 @@ public:
     // synced before it is renamed over the file, whose permissions are kept.
     // Creates the file's folder when missing. Throws SettingsError, leaving
     // the file byte for byte as it was and no temporary file behind, when
-    // anything fails.
+    // anything fails; a write beyond the file size limit (ulimit -f) fails
+    // this way too instead of ending the program.
     void setValue(const QString &section, const QString &key, const QString &value);
 
     const QString &path() const { return m_path; }

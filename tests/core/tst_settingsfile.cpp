@@ -114,19 +114,27 @@ void TestSettingsFile::init()
 }
 
 // A file system that takes only part of the bytes: a file size limit just
-// above the old file's size (SIGXFSZ ignored, so the write fails with EFBIG),
-// as a nearly full disk would.
+// above the old file's size, as a nearly full disk would. With SIGXFSZ
+// ignored the write fails with EFBIG; left at its default (as a shell's
+// "ulimit -f" leaves it) the write must still fail and be reported, not end
+// the program midway and leave its lock file behind.
 void TestSettingsFile::shortWriteLeavesTheFileAsItWas_data()
 {
     QTest::addColumn<int>("valueLength");
-    QTest::newRow("value that fits the write buffer") << 100;
-    QTest::newRow("value beyond the write buffer") << 100000;
+    QTest::addColumn<bool>("ignoreSignal");
+    QTest::newRow("value that fits the write buffer") << 100 << true;
+    QTest::newRow("value beyond the write buffer") << 100000 << true;
+    QTest::newRow("file size signal at its default") << 100 << false;
 }
 
 void TestSettingsFile::shortWriteLeavesTheFileAsItWas()
 {
     QFETCH(int, valueLength);
-    const QByteArray before("[Rate]\nLast=2.500000\n[Web]\nLink=https://www.valutor.example/\n");
+    QFETCH(bool, ignoreSignal);
+    // Long enough that the lock file (process id, program and host names)
+    // fits under the limit, so that the write of the file itself is cut.
+    const QByteArray before("; " + QByteArray(400, 'x') + "\n[Rate]\nLast=2.500000\n[Web]\n"
+                            "Link=https://www.valutor.example/\n");
     putBytes(path(), before);
     const QStringList entries = tree(m_dir->path());
 
@@ -135,7 +143,7 @@ void TestSettingsFile::shortWriteLeavesTheFileAsItWas()
         const rlimit fileSize{limit, limit};
         if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
             return kOtherFailure;
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
         return writeOrRefuse(path(), QStringLiteral("Link"), QString(valueLength, u'x'));
     });
     QCOMPARE(code, kRefused);
