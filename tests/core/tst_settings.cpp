@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "files.h"
+
 #include <limits>
 #include <memory>
 
@@ -29,18 +31,6 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 RegionalSettings regional(QChar decimal, QChar dateSeparator, const QString &shortDateFormat)
 {
     return RegionalSettings{decimal, dateSeparator, shortDateFormat};
-}
-
-// Every file and folder under root, as relative paths.
-QStringList tree(const QString &root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << QDir(root).relativeFilePath(it.next());
-    entries.sort();
-    return entries;
 }
 
 } // namespace

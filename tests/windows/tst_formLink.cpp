@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "changelinktexts.h"
+
 #include "core/regional.h"
 #include "core/settings.h"
 #include "windows/formLink.h"
@@ -26,12 +28,6 @@ namespace {
 const QString kAbsent = QStringLiteral("(absent)");
 const QString kNewLink = QStringLiteral("https://rates.example.org/today");
 
-const QStringList kNotChangedLines = {
-    "Value not changed! To change the current link,", "type, edit or paste a new link and then click",
-    "the save button.", "", "Click OK to return..."};
-const QStringList kNextStartLines = {
-    "The changes will take effect, the next time", "you will start the program.", "",
-    "Click OK to return to main window..."};
 const QStringList kWriteFailedLines = {
     "An error occured trying to write to the drive! Please",
     "check that you have sufficient access rights or contact", "the administrator for further support.",

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "changelinktexts.h"
+#include "files.h"
+
 #include "core/regional.h"
 #include "core/settings.h"
 #include "windows/formLink.h"
@@ -18,23 +21,6 @@
 #include "urlcatcher.h"
 
 #include <memory>
-
-namespace {
-
-const QStringList kNotChangedLines = {
-    "Value not changed! To change the current link,", "type, edit or paste a new link and then click",
-    "the save button.", "", "Click OK to return..."};
-const QStringList kNextStartLines = {
-    "The changes will take effect, the next time", "you will start the program.", "",
-    "Click OK to return to main window..."};
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestLinkText : public QObject
 {

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "files.h"
+
 #include "core/regional.h"
 #include "core/settings.h"
 #include "windows/formLink.h"
@@ -36,12 +38,6 @@ const QStringList kCloseAfterDriveError = {
     "An error occured trying to write to the drive! Please",
     "check that you have sufficient access rights or contact", "the administrator for further support.",
     "", "The program will now close..."};
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
 
 QStringList entriesOf(const QString &folder)
 {
