@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "changelinktexts.h"
+#include "boxrecorder.h"
 #include "files.h"
 
 #include "core/regional.h"
@@ -28,7 +29,6 @@ class TestLinkText : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -42,21 +42,14 @@ private:
     void start(const QByteArray &settings);
     QLineEdit *field() const { return frmLink->findChild<QLineEdit *>(QStringLiteral("txtLinkInput")); }
     void clickSave();
-    QList<MessageRecord> takeBoxes() { return std::exchange(m_boxes, {}); }
 
     std::unique_ptr<QTemporaryDir> m_config;
-    QList<MessageRecord> m_boxes;
+    BoxRecorder m_boxes;
 };
 
 void TestLinkText::initTestCase()
 {
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-    setMessageHook([this](const MessageRecord &box) { m_boxes.append(box); });
-}
-
-void TestLinkText::cleanupTestCase()
-{
-    setMessageHook({});
 }
 
 void TestLinkText::init()
@@ -72,7 +65,7 @@ void TestLinkText::cleanup()
     frmLink = nullptr;
     delete FrmValutor;
     FrmValutor = nullptr;
-    m_boxes.clear();
+    m_boxes.take();
 }
 
 // The program's start with this settings file, its start box answered.
@@ -86,7 +79,7 @@ void TestLinkText::start(const QByteArray &settings)
     FrmValutor = new TFrmValutor;
     frmLink = new TfrmLink(FrmValutor);
     FrmValutor->attachDialog(frmLink);
-    QCOMPARE(takeBoxes().size(), 1);
+    QCOMPARE(m_boxes.take().size(), 1);
 }
 
 void TestLinkText::clickSave()
@@ -126,7 +119,7 @@ void TestLinkText::pastedLinkLosesControlCharacters()
     QCOMPARE(field()->text(), stored);
 
     clickSave();
-    const QList<MessageRecord> boxes = takeBoxes();
+    const QList<MessageRecord> boxes = m_boxes.take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].lines, kNextStartLines); // stored, not blamed on the drive
     QCOMPARE(openSettings().readString(QStringLiteral("Web"), QStringLiteral("Link"), QString()), stored);
@@ -142,13 +135,13 @@ void TestLinkText::longStoredLinkIsNeverCut()
     QCOMPARE(field()->text(), link);
 
     clickSave(); // unchanged: nothing is written
-    QCOMPARE(takeBoxes().value(0).lines, kNotChangedLines);
+    QCOMPARE(m_boxes.take().value(0).lines, kNotChangedLines);
     QCOMPARE(bytesOf(settingsFilePath()), settings);
 
     QTest::keyClick(field(), Qt::Key_End);
     QTest::keyClicks(field(), QStringLiteral("b"));
     clickSave();
-    QCOMPARE(takeBoxes().value(0).lines, kNextStartLines);
+    QCOMPARE(m_boxes.take().value(0).lines, kNextStartLines);
     QCOMPARE(openSettings().readString(QStringLiteral("Web"), QStringLiteral("Link"), QString()),
              link + QStringLiteral("b"));
 }

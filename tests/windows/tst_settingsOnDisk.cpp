@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "boxrecorder.h"
 #include "files.h"
 
 #include "core/regional.h"
@@ -53,7 +54,6 @@ class TestSettingsOnDisk : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -64,23 +64,16 @@ private slots:
 
 private:
     QString configHome() const { return m_dir->path() + QStringLiteral("/config"); }
-    QList<MessageRecord> takeBoxes() { return std::exchange(m_boxes, {}); }
     bool mountTinyDrive();
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QList<MessageRecord> m_boxes;
+    BoxRecorder m_boxes;
     bool m_mounted = false;
 };
 
 void TestSettingsOnDisk::initTestCase()
 {
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-    setMessageHook([this](const MessageRecord &box) { m_boxes.append(box); });
-}
-
-void TestSettingsOnDisk::cleanupTestCase()
-{
-    setMessageHook({});
 }
 
 void TestSettingsOnDisk::init()
@@ -100,7 +93,7 @@ void TestSettingsOnDisk::cleanup()
     if (m_mounted)
         umount2(QFile::encodeName(configHome()).constData(), MNT_DETACH);
     m_mounted = false;
-    m_boxes.clear();
+    m_boxes.take();
 }
 
 void TestSettingsOnDisk::startsAtOnceWhateverLiesAtTheSettingsPath_data()
@@ -149,7 +142,7 @@ void TestSettingsOnDisk::startsAtOnceWhateverLiesAtTheSettingsPath()
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
     QVERIFY2(started.elapsed() < 1000, qPrintable(QString::number(started.elapsed())));
 
-    const QList<MessageRecord> boxes = takeBoxes();
+    const QList<MessageRecord> boxes = m_boxes.take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, MessageKind::Information);
     QVERIFY2(boxes[0].lines.value(2).startsWith(rateLine), qPrintable(boxes[0].lines.value(2)));
@@ -193,7 +186,7 @@ void TestSettingsOnDisk::fullDriveNeverCutsTheFile()
         QCOMPARE(file.write(before), before.size());
     }
     FrmValutor = new TFrmValutor;
-    QCOMPARE(takeBoxes().size(), 1);
+    QCOMPARE(m_boxes.take().size(), 1);
 
     // Fill the drive page by page, then free exactly one page.
     const long page = sysconf(_SC_PAGESIZE);
@@ -226,7 +219,7 @@ void TestSettingsOnDisk::fullDriveNeverCutsTheFile()
         FrmValutor->close();
     }
 
-    const QList<MessageRecord> boxes = takeBoxes();
+    const QList<MessageRecord> boxes = m_boxes.take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, MessageKind::Error);
     QCOMPARE(boxes[0].lines, linkSave ? kReturnAfterDriveError : kCloseAfterDriveError);
