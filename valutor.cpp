@@ -12,6 +12,7 @@
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
 #include "windows/programWindows.h"
+#include "windows/translations.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/appicon.svg")));
     installApplicationFonts();
     loadRegionalSettings();
+    // Every text, the start box's included, is taken in the user's language
+    // as the windows are built.
+    installSystemLanguage();
 
     createProgramWindows();
 

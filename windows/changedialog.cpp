@@ -11,11 +11,10 @@
 namespace {
 
 // How every box about an entry that was not modified ends.
-const QStringList kNotChangedEnding = {
-    QStringLiteral("the save button."),
-    QString(),
-    QStringLiteral("Click OK to return..."),
-};
+QStringList notChangedEnding()
+{
+    return {ChangeDialog::tr("the save button."), QString(), ChangeDialog::tr("Click OK to return...")};
+}
 
 } // namespace
 
@@ -65,7 +64,7 @@ void ChangeDialog::keyPressEvent(QKeyEvent *event)
 void ChangeDialog::btnSaveClick()
 {
     if (!entryModified()) {
-        showMessage(MessageKind::Information, m_texts.notChanged + kNotChangedEnding, this);
+        showMessage(MessageKind::Information, m_texts.notChanged + notChangedEnding(), this);
         return;
     }
     guardSettingsAccess(

@@ -20,10 +20,10 @@ constexpr qreal kMemoMargin = 1;
 QStringList memoLines()
 {
     return {
-        QStringLiteral("Valutor Currency Converter v1.0"),
+        TFrmAbout::tr("Valutor Currency Converter v1.0"),
         QStringLiteral("\u00A9 2007 ") + QLatin1String(links::kMakerName),
         QString(),
-        QStringLiteral("This program is freeware, written by:"),
+        TFrmAbout::tr("This program is freeware, written by:"),
         QString(),
         QLatin1String(links::kAuthorName),
         QString(),
@@ -63,9 +63,9 @@ TFrmAbout::TFrmAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmAbout)
     ui->Label3->adjustSize();
     makeLink(ui->Label1, QLatin1String(links::kContactAddress));
     makeLink(ui->Label4, QLatin1String(links::kMakerHost));
-    ui->Label1->setAccessibleDescription(QStringLiteral("Write an e-mail to the maker"));
-    ui->Label4->setAccessibleDescription(QStringLiteral("Open the maker's web site"));
-    ui->Button1->setAccessibleName(QStringLiteral("OK"));
+    ui->Label1->setAccessibleDescription(tr("Write an e-mail to the maker"));
+    ui->Label4->setAccessibleDescription(tr("Open the maker's web site"));
+    ui->Button1->setAccessibleName(tr("OK"));
 
     connect(ui->Button1, &QPushButton::clicked, this, &TFrmAbout::Button1Click);
     connect(ui->Label1, &ClickableLabel::clicked, this, &TFrmAbout::btnEmailAddress);

@@ -20,11 +20,11 @@ TfrmHelp::TfrmHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmHelp)
     setUpHelpWindow(ui->memInstructions, ui->btnClose);
 
     styleTitle(ui->lblTitle);
-    styleNote(ui->memLead, colors::kLightGreen, QStringLiteral("About the converter window"));
-    styleNote(ui->memInstructions, colors::kInfoTip, QStringLiteral("How to convert"));
-    styleNote(ui->memChangeRate, colors::kInfoTip, QStringLiteral("About Change Rate"));
-    styleNote(ui->memOnlineRates, colors::kInfoTip, QStringLiteral("About On-line Rates"));
-    styleNote(ui->memExit, colors::kInfoTip, QStringLiteral("About the exit picture"));
+    styleNote(ui->memLead, colors::kLightGreen, tr("About the converter window"));
+    styleNote(ui->memInstructions, colors::kInfoTip, tr("How to convert"));
+    styleNote(ui->memChangeRate, colors::kInfoTip, tr("About Change Rate"));
+    styleNote(ui->memOnlineRates, colors::kInfoTip, tr("About On-line Rates"));
+    styleNote(ui->memExit, colors::kInfoTip, tr("About the exit picture"));
 
     // The column captions keep their designed size unless the substitute
     // font needs a few more pixels for the text.

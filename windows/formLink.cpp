@@ -14,12 +14,11 @@ TfrmLink::TfrmLink(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TfrmLink)
     ui->setupUi(this);
     setUpChangeDialog({ui->lblForTxtRateInput, ui->txtLinkInput, ui->btnSave, ui->lblSave, ui->btnCancel,
                        ui->lblCancel, ui->btnHelp},
-                      {.notChanged = {QStringLiteral("Value not changed! To change the current link,"),
-                                      QStringLiteral("type, edit or paste a new link and then click")},
+                      {.notChanged = {tr("Value not changed! To change the current link,"),
+                                      tr("type, edit or paste a new link and then click")},
                        .savedKind = MessageKind::Information,
-                       .saved = {QStringLiteral("The changes will take effect, the next time"),
-                                 QStringLiteral("you will start the program."), QString(),
-                                 QStringLiteral("Click OK to return to main window...")},
+                       .saved = {tr("The changes will take effect, the next time"), tr("you will start the program."),
+                                 QString(), tr("Click OK to return to main window...")},
                        .endsProgram = false});
 
     // A link is one line: line breaks and control characters from a paste

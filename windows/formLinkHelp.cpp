@@ -11,10 +11,10 @@ TfrmLinkHelp::TfrmLinkHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::Tfr
     setUpHelpWindow(ui->memLead, ui->btnClose);
 
     styleTitle(ui->lblTitle);
-    styleNote(ui->memLead, colors::kLightGreen, QStringLiteral("About the Change Link dialog"));
-    styleNote(ui->memLinkInput, colors::kInfoTip, QStringLiteral("About the link field"));
-    styleNote(ui->memSave, colors::kInfoTip, QStringLiteral("About Save"));
-    styleNote(ui->memCancel, colors::kInfoTip, QStringLiteral("About Cancel"));
+    styleNote(ui->memLead, colors::kLightGreen, tr("About the Change Link dialog"));
+    styleNote(ui->memLinkInput, colors::kInfoTip, tr("About the link field"));
+    styleNote(ui->memSave, colors::kInfoTip, tr("About Save"));
+    styleNote(ui->memCancel, colors::kInfoTip, tr("About Cancel"));
 
     styleInputField(ui->txtLinkInput);
     // The save and cancel pictures stay enabled, as drawn, but do nothing.

@@ -16,14 +16,13 @@ TFrmRates::TFrmRates(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TFrmRat
     ui->setupUi(this);
     setUpChangeDialog({ui->lblForTxtRateInput, ui->txtRateInput, ui->btnSave, ui->lblSave, ui->btnCancel,
                        ui->lblCancel, ui->btnHelp},
-                      {.notChanged = {QStringLiteral("No value entered! To change the current rate,"),
-                                      QStringLiteral("please enter a decimal number and then click")},
+                      {.notChanged = {tr("No value entered! To change the current rate,"),
+                                      tr("please enter a decimal number and then click")},
                        .savedKind = MessageKind::Warning,
                        // The program ends so that the new rate is read at the next start.
-                       .saved = {QStringLiteral("For the changes to take effect, the program"),
-                                 QStringLiteral("needs to close and you will need to start "),
-                                 QStringLiteral("it again."), QString(),
-                                 QStringLiteral("The program will now close...")},
+                       .saved = {tr("For the changes to take effect, the program"),
+                                 tr("needs to close and you will need to start "), tr("it again."), QString(),
+                                 tr("The program will now close...")},
                        .endsProgram = true});
 
     setColors(ui->lblCurrentRateValue, QColor(), colors::kMaroon);

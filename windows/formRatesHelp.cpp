@@ -12,10 +12,10 @@ TfrmRatesHelp::TfrmRatesHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::T
     setUpHelpWindow(ui->memRateInput, ui->btnClose);
 
     styleTitle(ui->lblTitle);
-    styleNote(ui->memLead, colors::kLightGreen, QStringLiteral("About the Change Rate dialog"));
-    styleNote(ui->memRateInput, colors::kInfoTip, QStringLiteral("About the rate field"));
-    styleNote(ui->memSave, colors::kInfoTip, QStringLiteral("About Save"));
-    styleNote(ui->memCancel, colors::kInfoTip, QStringLiteral("About Cancel"));
+    styleNote(ui->memLead, colors::kLightGreen, tr("About the Change Rate dialog"));
+    styleNote(ui->memRateInput, colors::kInfoTip, tr("About the rate field"));
+    styleNote(ui->memSave, colors::kInfoTip, tr("About Save"));
+    styleNote(ui->memCancel, colors::kInfoTip, tr("About Cancel"));
 
     // The rate field as the dialog shows it before anything is typed.
     ui->txtRateInput->setFont(formFont(kFormFontHeight, true));

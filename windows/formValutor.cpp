@@ -35,10 +35,19 @@ constexpr int kRatePanelWidth = 100;
 constexpr int kStatusBarHeight = 18;
 constexpr int kFieldTypingLimit = 13;
 
-const QString kConvertingCypToEuro = QStringLiteral("Status: Converting CYP pounds to EURO...");
-const QString kConvertingEuroToCyp = QStringLiteral("Status: Converting EURO to CYP pounds...");
-const QString kConverted = QStringLiteral("Status: Converted!");
-const QString kReady = QStringLiteral("Status: Ready...");
+// The status texts, in the language of the translator installed.
+QString convertingCypToEuro()
+{
+    return TFrmValutor::tr("Status: Converting CYP pounds to EURO...");
+}
+QString convertingEuroToCyp()
+{
+    return TFrmValutor::tr("Status: Converting EURO to CYP pounds...");
+}
+QString converted()
+{
+    return TFrmValutor::tr("Status: Converted!");
+}
 
 void showModal(QDialog *dialog)
 {
@@ -68,8 +77,8 @@ TFrmValutor::TFrmValutor(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrm
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignedLeft, kDesignedTop);
     FormCreate();
-    setStatus(kRatePanel, QStringLiteral("Rate: ") + rateText(m_state.rate));
-    setStatus(kStatusPanel, kReady);
+    setStatus(kRatePanel, tr("Rate: %1").arg(rateText(m_state.rate)));
+    setStatus(kStatusPanel, tr("Status: Ready..."));
 }
 
 TFrmValutor::~TFrmValutor()
@@ -86,10 +95,9 @@ void TFrmValutor::attachDialog(ChangeDialog *dialog)
 
 QStringList TFrmValutor::inputMessage()
 {
-    return {QStringLiteral("Please make sure you enter only numerical values in"),
-            QStringLiteral("the two decimal number format:   999.99"), QString(),
-            QStringLiteral("(Do not use: Aa-Zz characters, spaces or symbols)"), QString(),
-            QStringLiteral("Click OK to return...")};
+    return {tr("Please make sure you enter only numerical values in"),
+            tr("the two decimal number format:   999.99"), QString(),
+            tr("(Do not use: Aa-Zz characters, spaces or symbols)"), QString(), tr("Click OK to return...")};
 }
 
 void TFrmValutor::setupControls()
@@ -122,8 +130,8 @@ void TFrmValutor::setupControls()
     for (QWidget *widget : hinted)
         widget->setAccessibleName(widget->toolTip());
     ui->lblTitleEnterKey->setAccessibleName(ui->lblTitleEnterKey->text());
-    ui->cypIcon->setAccessibleName(QStringLiteral("Government of Cyprus portal"));
-    ui->eurIcon->setAccessibleName(QStringLiteral("European Union portal"));
+    ui->cypIcon->setAccessibleName(tr("Government of Cyprus portal"));
+    ui->eurIcon->setAccessibleName(tr("European Union portal"));
 
     // The status bar: two fixed panels, no size grip.
     QStatusBar *bar = statusBar();
@@ -221,9 +229,8 @@ void TFrmValutor::FormCreate()
             m_state.rateDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
 
             showMessage(MessageKind::Information,
-                        {QStringLiteral("The last rate used with this program was:"), QString(),
-                         QStringLiteral("EURO ") + rateText(m_state.rate) + QStringLiteral("  set on ")
-                             + formatShortDate(m_state.rateDate)});
+                        {tr("The last rate used with this program was:"), QString(),
+                         tr("EURO %1  set on %2").arg(rateText(m_state.rate), formatShortDate(m_state.rateDate))});
 
             const QString window = QStringLiteral("Window");
             move(x(), settings.readInteger(window, QStringLiteral("Top"), y()));
@@ -312,30 +319,30 @@ void TFrmValutor::currencyIOEnterRight()
 
 void TFrmValutor::enterKeyPressLeft(QChar key)
 {
-    setStatus(kStatusPanel, kConvertingCypToEuro);
+    setStatus(kStatusPanel, convertingCypToEuro());
     if (key == u'\r' && convertInto(true, ui->txtIORight))
-        setStatus(kStatusPanel, kConverted);
+        setStatus(kStatusPanel, converted());
 }
 
 void TFrmValutor::enterKeyPressRight(QChar key)
 {
-    setStatus(kStatusPanel, kConvertingEuroToCyp);
+    setStatus(kStatusPanel, convertingEuroToCyp());
     if (key == u'\r' && convertInto(false, ui->txtIOLeft))
-        setStatus(kStatusPanel, kConverted);
+        setStatus(kStatusPanel, converted());
 }
 
 void TFrmValutor::cypToEuroClick()
 {
     ui->txtIOLeft->selectAll();
     if (convertInto(true, ui->txtIORight))
-        setStatus(kStatusPanel, kConvertingCypToEuro);
+        setStatus(kStatusPanel, convertingCypToEuro());
 }
 
 void TFrmValutor::euroToCypClick()
 {
     ui->txtIORight->selectAll();
     if (convertInto(false, ui->txtIOLeft))
-        setStatus(kStatusPanel, kConvertingEuroToCyp);
+        setStatus(kStatusPanel, convertingEuroToCyp());
 }
 
 void TFrmValutor::btnConvertIO()
@@ -343,9 +350,9 @@ void TFrmValutor::btnConvertIO()
     // The field that last held the focus in this window decides the
     // direction; a conversion never moves the focus.
     if (focusWidget() == ui->txtIOLeft && convertInto(true, ui->txtIORight))
-        setStatus(kStatusPanel, kConverted);
+        setStatus(kStatusPanel, converted());
     if (focusWidget() == ui->txtIORight && convertInto(false, ui->txtIOLeft))
-        setStatus(kStatusPanel, kConverted);
+        setStatus(kStatusPanel, converted());
 }
 
 void TFrmValutor::popResetClick()

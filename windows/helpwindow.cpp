@@ -33,7 +33,7 @@ void HelpWindow::setUpHelpWindow(QPlainTextEdit *firstNote, QPushButton *btnClos
     setModal(false);
     m_firstNote = firstNote;
     m_btnClose = btnClose;
-    btnClose->setAccessibleName(QStringLiteral("Close"));
+    btnClose->setAccessibleName(tr("Close"));
     connect(btnClose, &QPushButton::clicked, this, &HelpWindow::btnCloseClick);
 }
 

@@ -18,8 +18,6 @@ constexpr QChar kOptionalDigit(u'9');
 constexpr QChar kDropLiterals(u'0');
 constexpr QChar kEmpty(u' ');
 
-// The uncaught failure that Enter raises on an incomplete changed entry.
-constexpr char kInvalidInput[] = "Invalid input value.  Use escape key to abandon changes.";
 
 // Keys that only move the caret or the selection; QLineEdit handles them.
 constexpr QKeySequence::StandardKey kNavigationKeys[] = {
@@ -294,7 +292,8 @@ void MaskEdit::checkOnEnter()
         return;
     refuse();
     setCursorPosition(empty);
-    showFailure(QString::fromLatin1(kInvalidInput), window());
+    // The uncaught failure that Enter raises on an incomplete changed entry.
+    showFailure(tr("Invalid input value.  Use escape key to abandon changes."), window());
 }
 
 void MaskEdit::abandonChanges()
@@ -409,18 +408,18 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
 void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     // The standard menu's actions edit the text directly; these go through
-    // the mask.
+    // the mask. Their texts are those of the standard menu, translated with it.
     QMenu menu(this);
-    QAction *cut = menu.addAction(QStringLiteral("Cu&t"), this, &MaskEdit::cutSelection);
+    QAction *cut = menu.addAction(QLineEdit::tr("Cu&t"), this, &MaskEdit::cutSelection);
     cut->setEnabled(hasSelectedText());
-    QAction *copyAction = menu.addAction(QStringLiteral("&Copy"), this, &QLineEdit::copy);
+    QAction *copyAction = menu.addAction(QLineEdit::tr("&Copy"), this, &QLineEdit::copy);
     copyAction->setEnabled(hasSelectedText());
-    QAction *pasteAction = menu.addAction(QStringLiteral("&Paste"), this, [this] { paste(QClipboard::Clipboard); });
+    QAction *pasteAction = menu.addAction(QLineEdit::tr("&Paste"), this, [this] { paste(QClipboard::Clipboard); });
     pasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    QAction *remove = menu.addAction(QStringLiteral("Delete"), this, &MaskEdit::deleteSelection);
+    QAction *remove = menu.addAction(QLineEdit::tr("Delete"), this, &MaskEdit::deleteSelection);
     remove->setEnabled(hasSelectedText());
     menu.addSeparator();
-    QAction *all = menu.addAction(QStringLiteral("Select All"), this, &QLineEdit::selectAll);
+    QAction *all = menu.addAction(QLineEdit::tr("Select All"), this, &QLineEdit::selectAll);
     all->setEnabled(!m_places.isEmpty());
     menu.exec(event->globalPos());
 }

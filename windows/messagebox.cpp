@@ -2,6 +2,7 @@
 #include "palette.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 
@@ -56,22 +57,28 @@ QString messageCaption(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Information:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("MessageBox", "Information");
     case MessageKind::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("MessageBox", "Warning");
     case MessageKind::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("MessageBox", "Error");
     }
     return {};
 }
 
+QString applicationTitle()
+{
+    return QCoreApplication::translate("MessageBox", kApplicationTitle);
+}
+
 QStringList driveErrorLines(AfterDriveError after)
 {
-    return {QStringLiteral("An error occured trying to write to the drive! Please"),
-            QStringLiteral("check that you have sufficient access rights or contact"),
-            QStringLiteral("the administrator for further support."), QString(),
-            after == AfterDriveError::ProgramCloses ? QStringLiteral("The program will now close...")
-                                                    : QStringLiteral("Click OK to return...")};
+    return {QCoreApplication::translate("MessageBox", "An error occured trying to write to the drive! Please"),
+            QCoreApplication::translate("MessageBox", "check that you have sufficient access rights or contact"),
+            QCoreApplication::translate("MessageBox", "the administrator for further support."), QString(),
+            after == AfterDriveError::ProgramCloses
+                ? QCoreApplication::translate("MessageBox", "The program will now close...")
+                : QCoreApplication::translate("MessageBox", "Click OK to return...")};
 }
 
 bool guardSettingsAccess(AfterDriveError after, const std::function<void()> &access, QWidget *parent)
@@ -95,7 +102,7 @@ void showFailure(const QString &text, QWidget *parent)
     QString shown = text;
     if (!shown.isEmpty() && shown.back() > QLatin1Char('.'))
         shown += QLatin1Char('.');
-    present({MessageKind::Error, QString::fromLatin1(kApplicationTitle), shown.split(QLatin1Char('\n'))},
+    present({MessageKind::Error, applicationTitle(), shown.split(QLatin1Char('\n'))},
             parent);
 }
 

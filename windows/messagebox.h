@@ -7,8 +7,9 @@
 
 class QWidget;
 
-// The program's title, used as the caption of the box for an uncaught failure.
-inline constexpr char kApplicationTitle[] = "Valutor Converter";
+// The program's title, used as the caption of the box for an uncaught failure
+// (translated in context "MessageBox": applicationTitle()).
+inline constexpr char kApplicationTitle[] = QT_TRANSLATE_NOOP("MessageBox", "Valutor Converter");
 
 enum class MessageKind { Information, Warning, Error };
 
@@ -41,6 +42,9 @@ bool guardSettingsAccess(AfterDriveError after, const std::function<void()> &acc
 
 // The caption word of a kind.
 QString messageCaption(MessageKind kind);
+
+// The application title in the language installed.
+QString applicationTitle();
 
 // Test seam: while a hook is set, boxes are handed to it instead of being
 // shown. Pass an empty function to show real boxes again.

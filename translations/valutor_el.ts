@@ -1,0 +1,754 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el" sourcelanguage="en">
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>the save button.</source>
+        <translation>το κουμπί αποθήκευσης.</translation>
+    </message>
+    <message>
+        <source>Click OK to return...</source>
+        <translation>Πατήστε «Εντάξει» για επιστροφή...</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>MaskEdit</name>
+    <message>
+        <source>Invalid input value.  Use escape key to abandon changes.</source>
+        <translation>Μη έγκυρη τιμή.  Πατήστε Esc για να ακυρώσετε τις αλλαγές.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Valutor Converter</source>
+        <translation>Μετατροπέας Valutor</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>An error occured trying to write to the drive! Please</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την εγγραφή στον δίσκο! Ελέγξτε</translation>
+    </message>
+    <message>
+        <source>check that you have sufficient access rights or contact</source>
+        <translation>ότι έχετε τα απαραίτητα δικαιώματα πρόσβασης ή ζητήστε</translation>
+    </message>
+    <message>
+        <source>the administrator for further support.</source>
+        <translation>βοήθεια από τον διαχειριστή του συστήματος.</translation>
+    </message>
+    <message>
+        <source>The program will now close...</source>
+        <translation>Το πρόγραμμα θα κλείσει τώρα...</translation>
+    </message>
+    <message>
+        <source>Click OK to return...</source>
+        <translation>Πατήστε «Εντάξει» για επιστροφή...</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Εντάξει</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ε&amp;πανάληψη</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ε&amp;πανάληψη</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Αντιγραφή &amp;θέσης συνδέσμου</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Σχετικά</translation>
+    </message>
+    <message>
+        <source>About Valutor</source>
+        <translation>Σχετικά με το Valutor</translation>
+    </message>
+    <message>
+        <source>e-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>Ιστότοπος:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Εντάξει</translation>
+    </message>
+    <message>
+        <source>Valutor Currency Converter v1.0</source>
+        <translation>Μετατροπέας νομισμάτων Valutor v1.0</translation>
+    </message>
+    <message>
+        <source>This program is freeware, written by:</source>
+        <translation>Δωρεάν πρόγραμμα, γραμμένο από τον:</translation>
+    </message>
+    <message>
+        <source>Write an e-mail to the maker</source>
+        <translation>Στείλτε e-mail στον δημιουργό</translation>
+    </message>
+    <message>
+        <source>Open the maker&apos;s web site</source>
+        <translation>Ανοίξτε τον ιστότοπο του δημιουργού</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEnterKeyPic</name>
+    <message>
+        <source>The Enter Key...</source>
+        <translation>Το πλήκτρο Enter...</translation>
+    </message>
+    <message>
+        <source>Picture of a keyboard with the main Enter key and the keypad Enter key</source>
+        <translation>Εικόνα πληκτρολογίου με το κύριο πλήκτρο Enter και το Enter του αριθμητικού πληκτρολογίου</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmRates</name>
+    <message>
+        <source>Change Rate</source>
+        <translation>Αλλαγή ισοτιμίας</translation>
+    </message>
+    <message>
+        <source>Type the EURO rate against the Cyprus pound:</source>
+        <translation>Νέα ισοτιμία, σε ευρώ ανά λίρα Κύπρου:</translation>
+    </message>
+    <message>
+        <source>Type the new rate here</source>
+        <translation>Γράψτε εδώ τη νέα ισοτιμία</translation>
+    </message>
+    <message>
+        <source>(use the format: 9.999999)</source>
+        <translation>(μορφή: 9.999999)</translation>
+    </message>
+    <message>
+        <source>Current rate: </source>
+        <translation>Τρέχουσα: </translation>
+    </message>
+    <message>
+        <source>Save rate</source>
+        <translation>Αποθήκευση ισοτιμίας</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Cancel this operation</source>
+        <translation>Ακύρωση της ενέργειας</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Help for this window</source>
+        <translation>Βοήθεια για αυτό το παράθυρο</translation>
+    </message>
+    <message>
+        <source>No value entered! To change the current rate,</source>
+        <translation>Δεν δόθηκε τιμή! Για να αλλάξετε την ισοτιμία,</translation>
+    </message>
+    <message>
+        <source>please enter a decimal number and then click</source>
+        <translation>γράψτε έναν δεκαδικό αριθμό και πατήστε</translation>
+    </message>
+    <message>
+        <source>For the changes to take effect, the program</source>
+        <translation>Για να ισχύσουν οι αλλαγές, το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>needs to close and you will need to start </source>
+        <translation>πρέπει να κλείσει και θα χρειαστεί να το </translation>
+    </message>
+    <message>
+        <source>it again.</source>
+        <translation>ξεκινήσετε ξανά.</translation>
+    </message>
+    <message>
+        <source>The program will now close...</source>
+        <translation>Το πρόγραμμα θα κλείσει τώρα...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmValutor</name>
+    <message>
+        <source> Valutor Currency Converter</source>
+        <translation> Valutor – Μετατροπέας νομισμάτων</translation>
+    </message>
+    <message>
+        <source>Change the current rate</source>
+        <translation>Αλλαγή της τρέχουσας ισοτιμίας</translation>
+    </message>
+    <message>
+        <source>Change Rate</source>
+        <translation>Νέα ισοτιμία</translation>
+    </message>
+    <message>
+        <source>Check on-line rates</source>
+        <translation>Δείτε τις ισοτιμίες στο διαδίκτυο</translation>
+    </message>
+    <message>
+        <source>On-line Rates</source>
+        <translation>Ισοτιμίες online</translation>
+    </message>
+    <message>
+        <source>Help for this window</source>
+        <translation>Βοήθεια για αυτό το παράθυρο</translation>
+    </message>
+    <message>
+        <source>Type the amount in either field &amp; press the</source>
+        <translation>Γράψτε ποσό σε ένα πεδίο και πατήστε</translation>
+    </message>
+    <message>
+        <source>Enter Key</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>or click convert.</source>
+        <translation>ή το βέλος.</translation>
+    </message>
+    <message>
+        <source>Type amount in Cyprus Pounds</source>
+        <translation>Γράψτε ποσό σε λίρες Κύπρου</translation>
+    </message>
+    <message>
+        <source>left &lt; convert &gt; right</source>
+        <translation>αριστερά &lt; μετατροπή &gt; δεξιά</translation>
+    </message>
+    <message>
+        <source>Type the amount in Euro</source>
+        <translation>Γράψτε ποσό σε ευρώ</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Κλείσιμο του προγράμματος</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Αρχείο</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Εργαλεία</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>&amp;Change Rate</source>
+        <translation>&amp;Αλλαγή ισοτιμίας</translation>
+    </message>
+    <message>
+        <source>Change &amp;Link</source>
+        <translation>Αλλαγή &amp;συνδέσμου</translation>
+    </message>
+    <message>
+        <source>&amp;On-line Rates</source>
+        <translation>&amp;Ισοτιμίες online</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Σχετικά...</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Μετατροπή</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Καθαρισμός</translation>
+    </message>
+    <message>
+        <source>Status: Converting CYP pounds to EURO...</source>
+        <translation>Κατάσταση: Μετατροπή λιρών σε ευρώ...</translation>
+    </message>
+    <message>
+        <source>Status: Converting EURO to CYP pounds...</source>
+        <translation>Κατάσταση: Μετατροπή ευρώ σε λίρες...</translation>
+    </message>
+    <message>
+        <source>Status: Converted!</source>
+        <translation>Κατάσταση: Η μετατροπή έγινε!</translation>
+    </message>
+    <message>
+        <source>Rate: %1</source>
+        <translation>Ισοτιμία: %1</translation>
+    </message>
+    <message>
+        <source>Status: Ready...</source>
+        <translation>Κατάσταση: Έτοιμο...</translation>
+    </message>
+    <message>
+        <source>Please make sure you enter only numerical values in</source>
+        <translation>Βεβαιωθείτε ότι γράφετε μόνο αριθμητικές τιμές</translation>
+    </message>
+    <message>
+        <source>the two decimal number format:   999.99</source>
+        <translation>με δύο δεκαδικά ψηφία, στη μορφή:   999,99</translation>
+    </message>
+    <message>
+        <source>(Do not use: Aa-Zz characters, spaces or symbols)</source>
+        <translation>(Χωρίς γράμματα Αα-Ωω / Aa-Zz, κενά ή σύμβολα)</translation>
+    </message>
+    <message>
+        <source>Click OK to return...</source>
+        <translation>Πατήστε «Εντάξει» για επιστροφή...</translation>
+    </message>
+    <message>
+        <source>Government of Cyprus portal</source>
+        <translation>Πύλη της Κυβέρνησης της Κύπρου</translation>
+    </message>
+    <message>
+        <source>European Union portal</source>
+        <translation>Πύλη της Ευρωπαϊκής Ένωσης</translation>
+    </message>
+    <message>
+        <source>The last rate used with this program was:</source>
+        <translation>Η τελευταία ισοτιμία του προγράμματος ήταν:</translation>
+    </message>
+    <message>
+        <source>EURO %1  set on %2</source>
+        <translation>1 λίρα Κύπρου = %1 ευρώ, από %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Valutor Main</source>
+        <translation>Valutor – Κύριο παράθυρο</translation>
+    </message>
+    <message>
+        <source>This is the main window where you can calculate the rates between EURO 
+and Cyprus pounds.</source>
+        <translation>Στο κύριο παράθυρο μετατρέπετε ποσά από ευρώ 
+σε λίρες Κύπρου και αντίστροφα.</translation>
+    </message>
+    <message>
+        <source> LEFT (CYP)</source>
+        <translation> ΑΡΙΣΤΕΡΑ</translation>
+    </message>
+    <message>
+        <source> ENTER or CLICK</source>
+        <translation> ENTER ή ΚΛΙΚ</translation>
+    </message>
+    <message>
+        <source> RIGHT(EURO)</source>
+        <translation> ΔΕΞΙΑ (ΕΥΡΩ)</translation>
+    </message>
+    <message>
+        <source>Type amount in Cyprus Pounds</source>
+        <translation>Γράψτε ποσό σε λίρες Κύπρου</translation>
+    </message>
+    <message>
+        <source>Convert picture</source>
+        <translation>Εικόνα μετατροπής</translation>
+    </message>
+    <message>
+        <source>Type the amount in Euro</source>
+        <translation>Γράψτε ποσό σε ευρώ</translation>
+    </message>
+    <message>
+        <source>Cyprus pound picture</source>
+        <translation>Εικόνα λίρας Κύπρου</translation>
+    </message>
+    <message>
+        <source>Euro picture</source>
+        <translation>Εικόνα ευρώ</translation>
+    </message>
+    <message>
+        <source>CONVERT CYP pounds to EURO:
+====================
+1. Enter a number in the CYP pounds field (LEFT).
+2. Hit the ENTER key or click the CONVERT button.
+3. You should see the EURO conversion in the RIGHT-hand field.
+
+CONVERT  EURO to CYP pounds:
+====================
+1. Enter a number in the RIGHT-hand field.
+2. Hit the ENTER key or click CONVERT button.
+3. You should see the CYP pounds conversion in the LEFT-hand field.</source>
+        <translation>ΜΕΤΑΤΡΟΠΗ λιρών Κύπρου σε ευρώ:
+====================
+1. Γράψτε ένα ποσό στο πεδίο των λιρών (ΑΡΙΣΤΕΡΑ).
+2. Πατήστε ENTER ή κάντε κλικ στο βέλος.
+3. Το ποσό σε ευρώ εμφανίζεται στο ΔΕΞΙ πεδίο.
+
+ΜΕΤΑΤΡΟΠΗ  ευρώ σε λίρες Κύπρου:
+====================
+1. Γράψτε ένα ποσό στο ΔΕΞΙ πεδίο.
+2. Πατήστε ENTER ή κάντε κλικ στο βέλος.
+3. Το ποσό σε λίρες εμφανίζεται στο ΑΡΙΣΤΕΡΟ πεδίο.</translation>
+    </message>
+    <message>
+        <source>Change rate picture</source>
+        <translation>Εικόνα αλλαγής ισοτιμίας</translation>
+    </message>
+    <message>
+        <source>Change Rate</source>
+        <translation>Νέα ισοτιμία</translation>
+    </message>
+    <message>
+        <source>This button allows you to change the current rate.</source>
+        <translation>Με αυτό το κουμπί αλλάζετε την ισοτιμία.</translation>
+    </message>
+    <message>
+        <source>On-line rates picture</source>
+        <translation>Εικόνα ισοτιμιών online</translation>
+    </message>
+    <message>
+        <source>On-line Rates</source>
+        <translation>Ισοτιμίες online</translation>
+    </message>
+    <message>
+        <source>This button will open the default webpage for viewing 
+ratings on-line (you can also set this address to any
+address of your choice -Tools &gt; [Change Link] menu).</source>
+        <translation>Αυτό το κουμπί ανοίγει τη σελίδα με τις 
+ισοτιμίες online (τη διεύθυνση την αλλάζετε 
+από το μενού Εργαλεία &gt; [Αλλαγή συνδέσμου]).</translation>
+    </message>
+    <message>
+        <source>Exit picture</source>
+        <translation>Εικόνα εξόδου</translation>
+    </message>
+    <message>
+        <source>This button exits the program.</source>
+        <translation>Κλείνει το πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>About the converter window</source>
+        <translation>Για το κύριο παράθυρο</translation>
+    </message>
+    <message>
+        <source>How to convert</source>
+        <translation>Πώς γίνεται η μετατροπή</translation>
+    </message>
+    <message>
+        <source>About Change Rate</source>
+        <translation>Για την αλλαγή ισοτιμίας</translation>
+    </message>
+    <message>
+        <source>About On-line Rates</source>
+        <translation>Για τις ισοτιμίες online</translation>
+    </message>
+    <message>
+        <source>About the exit picture</source>
+        <translation>Για την εικόνα εξόδου</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLink</name>
+    <message>
+        <source>Change On-line Rates Link</source>
+        <translation>Αλλαγή συνδέσμου ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>Select the current text, then type or paste a new link:</source>
+        <translation>Επιλέξτε το κείμενο και γράψτε νέο σύνδεσμο:</translation>
+    </message>
+    <message>
+        <source>Type, change or paste a new link here</source>
+        <translation>Γράψτε, διορθώστε ή επικολλήστε εδώ τον σύνδεσμο</translation>
+    </message>
+    <message>
+        <source>Save link</source>
+        <translation>Αποθήκευση συνδέσμου</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Cancel this operation</source>
+        <translation>Ακύρωση της ενέργειας</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Help for this window</source>
+        <translation>Βοήθεια για αυτό το παράθυρο</translation>
+    </message>
+    <message>
+        <source>Value not changed! To change the current link,</source>
+        <translation>Η τιμή δεν άλλαξε! Για να αλλάξετε τον σύνδεσμο,</translation>
+    </message>
+    <message>
+        <source>type, edit or paste a new link and then click</source>
+        <translation>γράψτε, διορθώστε ή επικολλήστε νέο σύνδεσμο και πατήστε</translation>
+    </message>
+    <message>
+        <source>The changes will take effect, the next time</source>
+        <translation>Οι αλλαγές θα ισχύσουν την επόμενη φορά</translation>
+    </message>
+    <message>
+        <source>you will start the program.</source>
+        <translation>που θα ξεκινήσετε το πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>Click OK to return to main window...</source>
+        <translation>Πατήστε «Εντάξει» για επιστροφή στο κύριο παράθυρο...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLinkHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Change Link</source>
+        <translation>Αλλαγή συνδέσμου</translation>
+    </message>
+    <message>
+        <source>This is where you can manually change the web-link of the button on 
+the main window.</source>
+        <translation>Εδώ αλλάζετε τη διεύθυνση που ανοίγει το κουμπί 
+ισοτιμιών online του κύριου παραθύρου.</translation>
+    </message>
+    <message>
+        <source>Type, change or paste a new link here</source>
+        <translation>Γράψτε, διορθώστε ή επικολλήστε εδώ τον σύνδεσμο</translation>
+    </message>
+    <message>
+        <source>Here, you can type a new, edit or paste a web address.</source>
+        <translation>Γράψτε, διορθώστε ή επικολλήστε διεύθυνση.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Εικόνα αποθήκευσης</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>This button saves the current entered or modified 
+address. (Note: the effect will work after the program 
+will be restarted)</source>
+        <translation>Αυτό το κουμπί αποθηκεύει τη διεύθυνση που 
+γράψατε ή αλλάξατε. (Σημείωση: ισχύει αφού 
+ξεκινήσετε ξανά το πρόγραμμα)</translation>
+    </message>
+    <message>
+        <source>Cancel picture</source>
+        <translation>Εικόνα ακύρωσης</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>At anytime you click this button, the operation will be 
+cancelled.</source>
+        <translation>Όποτε πατήσετε αυτό το κουμπί, η ενέργεια 
+ακυρώνεται.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>About the Change Link dialog</source>
+        <translation>Για την αλλαγή συνδέσμου</translation>
+    </message>
+    <message>
+        <source>About the link field</source>
+        <translation>Για το πεδίο του συνδέσμου</translation>
+    </message>
+    <message>
+        <source>About Save</source>
+        <translation>Για την αποθήκευση</translation>
+    </message>
+    <message>
+        <source>About Cancel</source>
+        <translation>Για την ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRatesHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Change Rate</source>
+        <translation>Αλλαγή ισοτιμίας</translation>
+    </message>
+    <message>
+        <source>This is where you can manually change the RATE in EURO to be 
+calculated.</source>
+        <translation>Εδώ αλλάζετε την ΙΣΟΤΙΜΙΑ σε ευρώ με την οποία 
+γίνεται η μετατροπή.</translation>
+    </message>
+    <message>
+        <source>Type the new rate here</source>
+        <translation>Γράψτε εδώ τη νέα ισοτιμία</translation>
+    </message>
+    <message>
+        <source>Type the new rate in this field. Please keep the format  i.e. 
+&apos;9.99&apos;</source>
+        <translation>Γράψτε εδώ τη νέα ισοτιμία, στη μορφή  π.χ. 
+&apos;9.99&apos;</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Εικόνα αποθήκευσης</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>This button allows you to SAVE the change. (You will need to 
+run the program again)</source>
+        <translation>Με αυτό το κουμπί ΑΠΟΘΗΚΕΥΕΤΕ την αλλαγή. (Θα πρέπει 
+να ξεκινήσετε ξανά το πρόγραμμα)</translation>
+    </message>
+    <message>
+        <source>Cancel picture</source>
+        <translation>Εικόνα ακύρωσης</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>This button allows you to cancel the operation and return to 
+main window.</source>
+        <translation>Με αυτό το κουμπί ακυρώνετε την ενέργεια και επιστρέφετε 
+στο κύριο παράθυρο.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>About the Change Rate dialog</source>
+        <translation>Για την αλλαγή ισοτιμίας</translation>
+    </message>
+    <message>
+        <source>About the rate field</source>
+        <translation>Για το πεδίο της ισοτιμίας</translation>
+    </message>
+    <message>
+        <source>About Save</source>
+        <translation>Για την αποθήκευση</translation>
+    </message>
+    <message>
+        <source>About Cancel</source>
+        <translation>Για την ακύρωση</translation>
+    </message>
+</context>
+</TS>

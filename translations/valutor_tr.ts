@@ -1,0 +1,754 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>the save button.</source>
+        <translation>kaydet düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>Click OK to return...</source>
+        <translation>Geri dönmek için Tamam&apos;a tıklayın...</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>MaskEdit</name>
+    <message>
+        <source>Invalid input value.  Use escape key to abandon changes.</source>
+        <translation>Geçersiz değer.  Değişikliklerden vazgeçmek için Esc tuşuna basın.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Valutor Converter</source>
+        <translation>Valutor Çevirici</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>An error occured trying to write to the drive! Please</source>
+        <translation>Diske yazılırken bir hata oluştu! Lütfen yeterli</translation>
+    </message>
+    <message>
+        <source>check that you have sufficient access rights or contact</source>
+        <translation>erişim haklarınız olduğunu denetleyin ya da destek için</translation>
+    </message>
+    <message>
+        <source>the administrator for further support.</source>
+        <translation>sistem yöneticinize başvurun.</translation>
+    </message>
+    <message>
+        <source>The program will now close...</source>
+        <translation>Program şimdi kapanacak...</translation>
+    </message>
+    <message>
+        <source>Click OK to return...</source>
+        <translation>Geri dönmek için Tamam&apos;a tıklayın...</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kes</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opyala</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Yapıştır</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri Al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri Al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kes</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opyala</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>&amp;Bağlantı Konumunu Kopyala</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Yapıştır</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>About Valutor</source>
+        <translation>Valutor Hakkında</translation>
+    </message>
+    <message>
+        <source>e-mail:</source>
+        <translation>E-posta:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>Web sitesi:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>Valutor Currency Converter v1.0</source>
+        <translation>Valutor Döviz Çevirici v1.0</translation>
+    </message>
+    <message>
+        <source>This program is freeware, written by:</source>
+        <translation>Bu ücretsiz programı yazan:</translation>
+    </message>
+    <message>
+        <source>Write an e-mail to the maker</source>
+        <translation>Yapımcıya e-posta yazın</translation>
+    </message>
+    <message>
+        <source>Open the maker&apos;s web site</source>
+        <translation>Yapımcının web sitesini açın</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEnterKeyPic</name>
+    <message>
+        <source>The Enter Key...</source>
+        <translation>Enter Tuşu...</translation>
+    </message>
+    <message>
+        <source>Picture of a keyboard with the main Enter key and the keypad Enter key</source>
+        <translation>Ana Enter tuşunu ve sayısal tuş takımındaki Enter tuşunu gösteren klavye resmi</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmRates</name>
+    <message>
+        <source>Change Rate</source>
+        <translation>Kuru Değiştir</translation>
+    </message>
+    <message>
+        <source>Type the EURO rate against the Cyprus pound:</source>
+        <translation>1 Kıbrıs lirasının Euro karşılığını yazın:</translation>
+    </message>
+    <message>
+        <source>Type the new rate here</source>
+        <translation>Yeni kuru buraya yazın</translation>
+    </message>
+    <message>
+        <source>(use the format: 9.999999)</source>
+        <translation>(biçim: 9.999999)</translation>
+    </message>
+    <message>
+        <source>Current rate: </source>
+        <translation>Geçerli kur: </translation>
+    </message>
+    <message>
+        <source>Save rate</source>
+        <translation>Kuru kaydet</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel this operation</source>
+        <translation>Bu işlemi iptal et</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Help for this window</source>
+        <translation>Bu pencere için yardım</translation>
+    </message>
+    <message>
+        <source>No value entered! To change the current rate,</source>
+        <translation>Değer girilmedi! Geçerli kuru değiştirmek için</translation>
+    </message>
+    <message>
+        <source>please enter a decimal number and then click</source>
+        <translation>lütfen ondalık bir sayı girin ve ardından</translation>
+    </message>
+    <message>
+        <source>For the changes to take effect, the program</source>
+        <translation>Değişikliklerin geçerli olması için programın</translation>
+    </message>
+    <message>
+        <source>needs to close and you will need to start </source>
+        <translation>kapanması ve sizin onu yeniden </translation>
+    </message>
+    <message>
+        <source>it again.</source>
+        <translation>başlatmanız gerekiyor.</translation>
+    </message>
+    <message>
+        <source>The program will now close...</source>
+        <translation>Program şimdi kapanacak...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmValutor</name>
+    <message>
+        <source> Valutor Currency Converter</source>
+        <translation> Valutor Döviz Çevirici</translation>
+    </message>
+    <message>
+        <source>Change the current rate</source>
+        <translation>Geçerli kuru değiştir</translation>
+    </message>
+    <message>
+        <source>Change Rate</source>
+        <translation>Kuru Değiştir</translation>
+    </message>
+    <message>
+        <source>Check on-line rates</source>
+        <translation>Canlı kurlara bakın</translation>
+    </message>
+    <message>
+        <source>On-line Rates</source>
+        <translation>Canlı Kurlar</translation>
+    </message>
+    <message>
+        <source>Help for this window</source>
+        <translation>Bu pencere için yardım</translation>
+    </message>
+    <message>
+        <source>Type the amount in either field &amp; press the</source>
+        <translation>Tutarı bir alana yazın ve</translation>
+    </message>
+    <message>
+        <source>Enter Key</source>
+        <translation>Enter&apos;a</translation>
+    </message>
+    <message>
+        <source>or click convert.</source>
+        <translation>ya da oka basın.</translation>
+    </message>
+    <message>
+        <source>Type amount in Cyprus Pounds</source>
+        <translation>Kıbrıs lirası tutarını yazın</translation>
+    </message>
+    <message>
+        <source>left &lt; convert &gt; right</source>
+        <translation>sol &lt; çevir &gt; sağ</translation>
+    </message>
+    <message>
+        <source>Type the amount in Euro</source>
+        <translation>Euro tutarını yazın</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Programı kapat</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Araçlar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;Change Rate</source>
+        <translation>Kuru &amp;Değiştir</translation>
+    </message>
+    <message>
+        <source>Change &amp;Link</source>
+        <translation>&amp;Bağlantıyı Değiştir</translation>
+    </message>
+    <message>
+        <source>&amp;On-line Rates</source>
+        <translation>&amp;Canlı Kurlar</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Hakkında...</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Çevir</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Temizle</translation>
+    </message>
+    <message>
+        <source>Status: Converting CYP pounds to EURO...</source>
+        <translation>Durum: Kıbrıs lirası Euro&apos;ya çevriliyor...</translation>
+    </message>
+    <message>
+        <source>Status: Converting EURO to CYP pounds...</source>
+        <translation>Durum: Euro Kıbrıs lirasına çevriliyor...</translation>
+    </message>
+    <message>
+        <source>Status: Converted!</source>
+        <translation>Durum: Çevrildi!</translation>
+    </message>
+    <message>
+        <source>Rate: %1</source>
+        <translation>Kur: %1</translation>
+    </message>
+    <message>
+        <source>Status: Ready...</source>
+        <translation>Durum: Hazır...</translation>
+    </message>
+    <message>
+        <source>Please make sure you enter only numerical values in</source>
+        <translation>Lütfen yalnızca sayısal değerler girin; tutar</translation>
+    </message>
+    <message>
+        <source>the two decimal number format:   999.99</source>
+        <translation>iki ondalıklı sayı biçiminde olmalı:   999,99</translation>
+    </message>
+    <message>
+        <source>(Do not use: Aa-Zz characters, spaces or symbols)</source>
+        <translation>(Kullanmayın: Aa-Zz harfleri, boşluk ya da simgeler)</translation>
+    </message>
+    <message>
+        <source>Click OK to return...</source>
+        <translation>Geri dönmek için Tamam&apos;a tıklayın...</translation>
+    </message>
+    <message>
+        <source>Government of Cyprus portal</source>
+        <translation>Kıbrıs Hükümeti portalı</translation>
+    </message>
+    <message>
+        <source>European Union portal</source>
+        <translation>Avrupa Birliği portalı</translation>
+    </message>
+    <message>
+        <source>The last rate used with this program was:</source>
+        <translation>Bu programla kullanılan son kur:</translation>
+    </message>
+    <message>
+        <source>EURO %1  set on %2</source>
+        <translation>1 Kıbrıs lirası = %1 Euro, %2 tarihinden beri</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Valutor Main</source>
+        <translation>Valutor Ana Pencere</translation>
+    </message>
+    <message>
+        <source>This is the main window where you can calculate the rates between EURO 
+and Cyprus pounds.</source>
+        <translation>Bu, Euro ile Kıbrıs lirası arasında çeviri yapabileceğiniz 
+ana penceredir.</translation>
+    </message>
+    <message>
+        <source> LEFT (CYP)</source>
+        <translation> SOL (CYP)</translation>
+    </message>
+    <message>
+        <source> ENTER or CLICK</source>
+        <translation> ENTER ya da TIK</translation>
+    </message>
+    <message>
+        <source> RIGHT(EURO)</source>
+        <translation> SAĞ (EURO)</translation>
+    </message>
+    <message>
+        <source>Type amount in Cyprus Pounds</source>
+        <translation>Kıbrıs lirası tutarını yazın</translation>
+    </message>
+    <message>
+        <source>Convert picture</source>
+        <translation>Çevir resmi</translation>
+    </message>
+    <message>
+        <source>Type the amount in Euro</source>
+        <translation>Euro tutarını yazın</translation>
+    </message>
+    <message>
+        <source>Cyprus pound picture</source>
+        <translation>Kıbrıs lirası resmi</translation>
+    </message>
+    <message>
+        <source>Euro picture</source>
+        <translation>Euro resmi</translation>
+    </message>
+    <message>
+        <source>CONVERT CYP pounds to EURO:
+====================
+1. Enter a number in the CYP pounds field (LEFT).
+2. Hit the ENTER key or click the CONVERT button.
+3. You should see the EURO conversion in the RIGHT-hand field.
+
+CONVERT  EURO to CYP pounds:
+====================
+1. Enter a number in the RIGHT-hand field.
+2. Hit the ENTER key or click CONVERT button.
+3. You should see the CYP pounds conversion in the LEFT-hand field.</source>
+        <translation>Kıbrıs lirasını EURO&apos;ya ÇEVİRME:
+====================
+1. Kıbrıs lirası alanına (SOL) bir sayı yazın.
+2. ENTER tuşuna basın ya da ÇEVİR okuna tıklayın.
+3. EURO karşılığı SAĞDAKİ alanda görünür.
+
+EURO&apos;yu  Kıbrıs lirasına ÇEVİRME:
+====================
+1. SAĞDAKİ alana bir sayı yazın.
+2. ENTER tuşuna basın ya da ÇEVİR okuna tıklayın.
+3. Kıbrıs lirası karşılığı SOLDAKİ alanda görünür.</translation>
+    </message>
+    <message>
+        <source>Change rate picture</source>
+        <translation>Kur değiştirme resmi</translation>
+    </message>
+    <message>
+        <source>Change Rate</source>
+        <translation>Kuru Değiştir</translation>
+    </message>
+    <message>
+        <source>This button allows you to change the current rate.</source>
+        <translation>Bu düğmeyle geçerli kuru değiştirebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>On-line rates picture</source>
+        <translation>Canlı kurlar resmi</translation>
+    </message>
+    <message>
+        <source>On-line Rates</source>
+        <translation>Canlı Kurlar</translation>
+    </message>
+    <message>
+        <source>This button will open the default webpage for viewing 
+ratings on-line (you can also set this address to any
+address of your choice -Tools &gt; [Change Link] menu).</source>
+        <translation>Bu düğme, kurları çevrimiçi görmek için varsayılan 
+web sayfasını açar (bu adresi dilediğiniz gibi 
+Araçlar &gt; [Bağlantıyı Değiştir] ile ayarlayın).</translation>
+    </message>
+    <message>
+        <source>Exit picture</source>
+        <translation>Çıkış resmi</translation>
+    </message>
+    <message>
+        <source>This button exits the program.</source>
+        <translation>Bu düğme programı kapatır.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>About the converter window</source>
+        <translation>Ana pencere hakkında</translation>
+    </message>
+    <message>
+        <source>How to convert</source>
+        <translation>Nasıl çevrilir</translation>
+    </message>
+    <message>
+        <source>About Change Rate</source>
+        <translation>Kuru Değiştir hakkında</translation>
+    </message>
+    <message>
+        <source>About On-line Rates</source>
+        <translation>Canlı Kurlar hakkında</translation>
+    </message>
+    <message>
+        <source>About the exit picture</source>
+        <translation>Çıkış resmi hakkında</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLink</name>
+    <message>
+        <source>Change On-line Rates Link</source>
+        <translation>Canlı Kurlar Bağlantısını Değiştir</translation>
+    </message>
+    <message>
+        <source>Select the current text, then type or paste a new link:</source>
+        <translation>Metni seçin, yeni bağlantıyı yazın ya da yapıştırın:</translation>
+    </message>
+    <message>
+        <source>Type, change or paste a new link here</source>
+        <translation>Yeni bağlantıyı buraya yazın, düzeltin ya da yapıştırın</translation>
+    </message>
+    <message>
+        <source>Save link</source>
+        <translation>Bağlantıyı kaydet</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel this operation</source>
+        <translation>Bu işlemi iptal et</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Help for this window</source>
+        <translation>Bu pencere için yardım</translation>
+    </message>
+    <message>
+        <source>Value not changed! To change the current link,</source>
+        <translation>Değer değişmedi! Geçerli bağlantıyı değiştirmek için</translation>
+    </message>
+    <message>
+        <source>type, edit or paste a new link and then click</source>
+        <translation>yeni bir bağlantı yazın, düzeltin ya da yapıştırın ve</translation>
+    </message>
+    <message>
+        <source>The changes will take effect, the next time</source>
+        <translation>Değişiklikler, programı bir sonraki</translation>
+    </message>
+    <message>
+        <source>you will start the program.</source>
+        <translation>başlatışınızda geçerli olacak.</translation>
+    </message>
+    <message>
+        <source>Click OK to return to main window...</source>
+        <translation>Ana pencereye dönmek için Tamam&apos;a tıklayın...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLinkHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Change Link</source>
+        <translation>Bağlantıyı Değiştir</translation>
+    </message>
+    <message>
+        <source>This is where you can manually change the web-link of the button on 
+the main window.</source>
+        <translation>Burada ana penceredeki düğmenin açtığı web bağlantısını 
+elle değiştirebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Type, change or paste a new link here</source>
+        <translation>Yeni bağlantıyı buraya yazın, düzeltin ya da yapıştırın</translation>
+    </message>
+    <message>
+        <source>Here, you can type a new, edit or paste a web address.</source>
+        <translation>Buraya yeni bir web adresi yazın ya da yapıştırın.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Kaydet resmi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>This button saves the current entered or modified 
+address. (Note: the effect will work after the program 
+will be restarted)</source>
+        <translation>Bu düğme girilen ya da değiştirilen adresi 
+kaydeder. (Not: değişiklik, program yeniden 
+başlatıldıktan sonra geçerli olur)</translation>
+    </message>
+    <message>
+        <source>Cancel picture</source>
+        <translation>İptal resmi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>At anytime you click this button, the operation will be 
+cancelled.</source>
+        <translation>Bu düğmeye tıkladığınız anda işlem iptal 
+edilir.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>About the Change Link dialog</source>
+        <translation>Bağlantıyı Değiştir hakkında</translation>
+    </message>
+    <message>
+        <source>About the link field</source>
+        <translation>Bağlantı alanı hakkında</translation>
+    </message>
+    <message>
+        <source>About Save</source>
+        <translation>Kaydet hakkında</translation>
+    </message>
+    <message>
+        <source>About Cancel</source>
+        <translation>İptal hakkında</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRatesHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Change Rate</source>
+        <translation>Kuru Değiştir</translation>
+    </message>
+    <message>
+        <source>This is where you can manually change the RATE in EURO to be 
+calculated.</source>
+        <translation>Burada çeviride kullanılacak EURO KURUNU elle 
+değiştirebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Type the new rate here</source>
+        <translation>Yeni kuru buraya yazın</translation>
+    </message>
+    <message>
+        <source>Type the new rate in this field. Please keep the format  i.e. 
+&apos;9.99&apos;</source>
+        <translation>Yeni kuru bu alana yazın. Lütfen biçimi koruyun  örn. 
+&apos;9.99&apos;</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Kaydet resmi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>This button allows you to SAVE the change. (You will need to 
+run the program again)</source>
+        <translation>Bu düğmeyle değişikliği KAYDEDERSİNİZ. (Programı yeniden 
+başlatmanız gerekir)</translation>
+    </message>
+    <message>
+        <source>Cancel picture</source>
+        <translation>İptal resmi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>This button allows you to cancel the operation and return to 
+main window.</source>
+        <translation>Bu düğmeyle işlemi iptal edip ana pencereye 
+dönersiniz.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>About the Change Rate dialog</source>
+        <translation>Kuru Değiştir hakkında</translation>
+    </message>
+    <message>
+        <source>About the rate field</source>
+        <translation>Kur alanı hakkında</translation>
+    </message>
+    <message>
+        <source>About Save</source>
+        <translation>Kaydet hakkında</translation>
+    </message>
+    <message>
+        <source>About Cancel</source>
+        <translation>İptal hakkında</translation>
+    </message>
+</context>
+</TS>

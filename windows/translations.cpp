@@ -1,0 +1,105 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace {
+
+// Where qt_add_translations puts the compiled translations in the
+// program's resources.
+constexpr char kResourceFolder[] = ":/i18n";
+constexpr char kFilePrefix[] = "valutor_";
+
+QTranslator *&installed()
+{
+    static QTranslator *translator = nullptr;
+    return translator;
+}
+
+QString &installedLanguage()
+{
+    static QString language;
+    return language;
+}
+
+} // namespace
+
+QString chooseLanguage(const QStringList &uiLanguages)
+{
+    for (const QString &entry : uiLanguages) {
+        // "el-GR", "el_GR", "el_GR.UTF-8", "tr@euro": the language is what
+        // comes before the first separator.
+        const qsizetype end = entry.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
+        const QString language = (end < 0 ? entry : entry.left(end)).toLower();
+        if (language == u"el" || language == u"tr")
+            return language;
+        // English, the program's own language, or the C locale: nothing to
+        // translate. Any other language may be followed by one we speak.
+        if (language == u"en" || language == u"c" || language == u"posix")
+            return {};
+    }
+    return {};
+}
+
+bool installLanguage(const QString &language)
+{
+    QTranslator *&translator = installed();
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    installedLanguage().clear();
+    if (language.isEmpty())
+        return true;
+
+    auto *loaded = new QTranslator;
+    if (!loaded->load(QLatin1String(kFilePrefix) + language, QLatin1String(kResourceFolder))) {
+        delete loaded;
+        return false;
+    }
+    QCoreApplication::installTranslator(loaded);
+    translator = loaded;
+    installedLanguage() = language;
+    return true;
+}
+
+QString installSystemLanguage()
+{
+    installLanguage(chooseLanguage(QLocale::system().uiLanguages()));
+    return programLanguage();
+}
+
+QString programLanguage()
+{
+    return installedLanguage();
+}
+
+const QList<QtOwnText> &qtOwnTexts()
+{
+    static const QList<QtOwnText> texts = {
+        // The edit menu of a line field (amount fields, link field).
+        {"QLineEdit", QT_TRANSLATE_NOOP("QLineEdit", "&Undo")},
+        {"QLineEdit", QT_TRANSLATE_NOOP("QLineEdit", "&Redo")},
+        {"QLineEdit", QT_TRANSLATE_NOOP("QLineEdit", "Cu&t")},
+        {"QLineEdit", QT_TRANSLATE_NOOP("QLineEdit", "&Copy")},
+        {"QLineEdit", QT_TRANSLATE_NOOP("QLineEdit", "&Paste")},
+        {"QLineEdit", QT_TRANSLATE_NOOP("QLineEdit", "Delete")},
+        {"QLineEdit", QT_TRANSLATE_NOOP("QLineEdit", "Select All")},
+        // The edit menu of a note (help windows, About).
+        {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "&Undo")},
+        {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "&Redo")},
+        {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "Cu&t")},
+        {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "&Copy")},
+        {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "Copy &Link Location")},
+        {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "&Paste")},
+        {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "Delete")},
+        {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "Select All")},
+        // The message boxes' one button, as the desktop's theme names it.
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "OK")},
+        {"QGnomeTheme", QT_TRANSLATE_NOOP("QGnomeTheme", "&OK")},
+    };
+    return texts;
+}
