@@ -180,7 +180,7 @@
         <translation>Στείλτε e-mail στον δημιουργό</translation>
     </message>
     <message>
-        <source>Open the maker&apos;s web site</source>
+        <source>Open the maker's web site</source>
         <translation>Ανοίξτε τον ιστότοπο του δημιουργού</translation>
     </message>
     <message>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Change Rate</source>
-        <translation>Νέα ισοτιμία</translation>
+        <translation>Νέα τιμή</translation>
     </message>
     <message>
         <source>Check on-line rates</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>On-line Rates</source>
-        <translation>Ισοτιμίες online</translation>
+        <translation>Τιμές online</translation>
     </message>
     <message>
         <source>Help for this window</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Type the amount in either field &amp; press the</source>
-        <translation>Γράψτε ποσό σε ένα πεδίο και πατήστε</translation>
+        <translation>Γράψτε ένα ποσό και πατήστε το</translation>
     </message>
     <message>
         <source>Enter Key</source>
@@ -491,7 +491,7 @@ CONVERT  EURO to CYP pounds:
     </message>
     <message>
         <source>Change Rate</source>
-        <translation>Νέα ισοτιμία</translation>
+        <translation>Νέα τιμή</translation>
     </message>
     <message>
         <source>This button allows you to change the current rate.</source>
@@ -503,7 +503,7 @@ CONVERT  EURO to CYP pounds:
     </message>
     <message>
         <source>On-line Rates</source>
-        <translation>Ισοτιμίες online</translation>
+        <translation>Τιμές online</translation>
     </message>
     <message>
         <source>This button will open the default webpage for viewing 
@@ -698,9 +698,9 @@ calculated.</source>
     </message>
     <message>
         <source>Type the new rate in this field. Please keep the format  i.e. 
-&apos;9.99&apos;</source>
+'9.99'</source>
         <translation>Γράψτε εδώ τη νέα ισοτιμία, στη μορφή  π.χ. 
-&apos;9.99&apos;</translation>
+'9.99'</translation>
     </message>
     <message>
         <source>Save picture</source>

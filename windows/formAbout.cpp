@@ -9,6 +9,8 @@
 
 #include <QTextOption>
 
+#include <utility>
+
 TFrmAbout *FrmAbout = nullptr;
 
 namespace {
@@ -16,6 +18,8 @@ namespace {
 // Pixels between the memo's edge and its text, so that its six written
 // lines fit its height in the form's font.
 constexpr qreal kMemoMargin = 1;
+// Pixels between the "e-mail:" and "web:" captions and their links.
+constexpr int kCaptionGap = 2;
 
 QStringList memoLines()
 {
@@ -59,10 +63,15 @@ TFrmAbout::TFrmAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmAbout)
 
     // The addresses may be longer than the 91 pixels the form was drawn
     // with; the labels grow to their text.
-    ui->Label2->adjustSize();
-    ui->Label3->adjustSize();
     makeLink(ui->Label1, QLatin1String(links::kContactAddress));
     makeLink(ui->Label4, QLatin1String(links::kMakerHost));
+    // A caption longer than the room before its link (a translation) grows
+    // to the left and keeps its gap to the link.
+    for (auto [caption, link] : {std::pair{ui->Label2, ui->Label1}, std::pair{ui->Label3, ui->Label4}}) {
+        caption->adjustSize();
+        if (caption->geometry().right() + kCaptionGap >= link->x())
+            caption->move(link->x() - kCaptionGap - caption->width(), caption->y());
+    }
     ui->Label1->setAccessibleDescription(tr("Write an e-mail to the maker"));
     ui->Label4->setAccessibleDescription(tr("Open the maker's web site"));
     ui->Button1->setAccessibleName(tr("OK"));

@@ -13,9 +13,13 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTitleFontHeight = 19;
+// From the title's top to the lead note below it.
+constexpr int kTitleHeight = 22;
 // Pixels between a note's edge and its text: the two-line notes are 31
 // pixels high, so the usual four would push the second line out of sight.
 constexpr qreal kNoteMargin = 1;
@@ -41,6 +45,10 @@ void HelpWindow::styleTitle(QLabel *title)
 {
     title->setFont(formFont(kTitleFontHeight, true, true));
     title->adjustSize();
+    // The lead note starts right below the title: a face with a deeper
+    // line (the one that draws Greek) keeps to the title's designed height.
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    title->resize(title->width(), std::min(title->height(), kTitleHeight));
 }
 
 void HelpWindow::styleNote(QPlainTextEdit *note, const QColor &background, const QString &accessibleName)

@@ -1,0 +1,497 @@
+// Greek and Turkish: every text a window shows is translated and fits;
+// English shows exactly the texts it always showed.
+#include "windows/controls.h"
+#include "windows/fonts.h"
+#include "windows/formValutor.h"
+#include "windows/maskedit.h"
+#include "windows/messagebox.h"
+#include "windows/programWindows.h"
+#include "windows/translations.h"
+
+#include "core/links.h"
+#include "core/regional.h"
+#include "core/settings.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "boxrecorder.h"
+#include "ownedwindows.h"
+
+namespace {
+
+// Where each text is shown ("window/control property") and the text.
+using ShownTexts = QMap<QString, QString>;
+
+// Texts that read the same in every language: names, addresses, numbers.
+bool languageNeutral(const QString &text)
+{
+    static const QRegularExpression neutral(
+        QStringLiteral("^(Valutor|\\S+@\\S+|[a-z0-9.-]+\\.[a-z]{2,}|\u00A9 2007 .*|[^\\p{L}]*)$"));
+    return text == QLatin1String(links::kAuthorName) || neutral.match(text).hasMatch();
+}
+
+QString englishTextsFile()
+{
+    return QStringLiteral(VALUTOR_TEST_DATA "/windows/data/english-texts.tsv");
+}
+
+// One line per text: where, a tab, the text with \n and \t written out.
+QString escaped(QString text)
+{
+    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\t'), QLatin1String("\\t"));
+}
+
+ShownTexts readEnglishTexts()
+{
+    ShownTexts texts;
+    QFile file(englishTextsFile());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return texts;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab > 0)
+            texts.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void languageFromUiLanguages_data();
+    void languageFromUiLanguages();
+    void englishShowsTheQuotedTexts();
+    void everyTextTranslated_data();
+    void everyTextTranslated();
+    void qtOwnTextsTranslated_data();
+    void qtOwnTextsTranslated();
+    void translatedTextsFit_data();
+    void translatedTextsFit();
+    void localeRunConvertsAndKeepsTheDate();
+
+private:
+    // Builds every window in language, drives each of them to every box
+    // it can show, and returns what they show; the windows are then gone.
+    ShownTexts collectTexts(const QString &language);
+    // What does not fit in every window built in language.
+    QStringList layoutFaults(const QString &language);
+    void writeSettings(const QByteArray &content);
+    void deleteWindows();
+
+    QTemporaryDir m_config;
+};
+
+void TestLanguages::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    installApplicationFonts();
+}
+
+void TestLanguages::cleanup()
+{
+    deleteWindows();
+    installLanguage(QString());
+    QDir().rmdir(settingsFilePath());
+    QFile::remove(settingsFilePath());
+}
+
+void TestLanguages::deleteWindows()
+{
+    delete FrmValutor; // owns the other windows
+    FrmValutor = nullptr;
+}
+
+void TestLanguages::writeSettings(const QByteArray &content)
+{
+    QFile file(settingsFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+void TestLanguages::languageFromUiLanguages_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Greek of Greece") << QStringList{"el-GR", "el"} << "el";
+    QTest::newRow("Greek of Cyprus") << QStringList{"el-CY"} << "el";
+    QTest::newRow("bare Greek") << QStringList{"el"} << "el";
+    QTest::newRow("Turkish of Turkey") << QStringList{"tr-TR", "tr"} << "tr";
+    QTest::newRow("Turkish of Cyprus") << QStringList{"tr_CY"} << "tr";
+    QTest::newRow("bare Turkish") << QStringList{"tr"} << "tr";
+    QTest::newRow("English") << QStringList{"en-GB", "en"} << "";
+    QTest::newRow("C locale") << QStringList{"C"} << "";
+    QTest::newRow("no languages") << QStringList{} << "";
+    QTest::newRow("German, then Greek") << QStringList{"de-DE", "de", "el"} << "el";
+    QTest::newRow("English before Turkish") << QStringList{"en-US", "tr-TR"} << "";
+    QTest::newRow("Turkmen is not Turkish") << QStringList{"tk-TM"} << "";
+    QTest::newRow("Greek with a charset") << QStringList{"el_GR.UTF-8"} << "el";
+}
+
+void TestLanguages::languageFromUiLanguages()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QCOMPARE(chooseLanguage(uiLanguages), language);
+}
+
+ShownTexts TestLanguages::collectTexts(const QString &language)
+{
+    ShownTexts shown;
+    if (!installLanguage(language)) {
+        qWarning() << "no translation compiled in for" << language;
+        return shown;
+    }
+    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
+    QFile settings(settingsFilePath());
+    if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        settings.write("[Rate]\nLast=1.708601\nDate=02/01/2007\n");
+    settings.close();
+    BoxRecorder boxes;
+    auto recordBoxes = [&](const QString &name) {
+        const QList<MessageRecord> taken = boxes.take();
+        for (qsizetype i = 0; i < taken.size(); ++i) {
+            const QString where = QStringLiteral("box %1 %2").arg(name).arg(i);
+            shown.insert(where + QStringLiteral(" caption"), taken[i].caption);
+            shown.insert(where + QStringLiteral(" text"), taken[i].lines.join(QLatin1Char('\n')));
+        }
+    };
+
+    createProgramWindows();
+    recordBoxes(QStringLiteral("start"));
+
+    const QList<QWidget *> windows = {FrmValutor, FrmAbout,          FrmRates,     FrmEnterKeyPic,
+                                      frmLink,    frmHelp,           frmRatesHelp, frmLinkHelp};
+    for (QWidget *window : windows) {
+        const QString name = window->objectName();
+        shown.insert(name + QStringLiteral(" caption"), window->windowTitle());
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            const QString control = widget->objectName();
+            if (widget->window() != window || control.isEmpty() || control.startsWith(QLatin1String("qt_")))
+                continue;
+            const QString where = name + QLatin1Char('/') + control;
+            auto add = [&](const char *property, const QString &text) {
+                if (!text.isEmpty())
+                    shown.insert(where + QLatin1Char(' ') + QLatin1String(property), text);
+            };
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                add("text", label->text());
+            if (auto *button = qobject_cast<QPushButton *>(widget))
+                add("text", button->text());
+            if (auto *note = qobject_cast<QPlainTextEdit *>(widget))
+                add("text", note->toPlainText());
+            if (auto *menu = qobject_cast<QMenu *>(widget))
+                add("title", menu->title());
+            add("hint", widget->toolTip());
+            add("accessible name", widget->accessibleName());
+            add("accessible description", widget->accessibleDescription());
+        }
+        for (QAction *action : window->findChildren<QAction *>()) {
+            auto *owner = qobject_cast<QWidget *>(action->parent());
+            if (owner && owner->window() == window && !action->objectName().isEmpty() && !action->text().isEmpty())
+                shown.insert(name + QLatin1Char('/') + action->objectName() + QStringLiteral(" text"), action->text());
+        }
+    }
+
+    // The boxes each window can show.
+    FrmValutor->show();
+    auto *left = FrmValutor->findChild<AmountEdit *>(QStringLiteral("txtIOLeft"));
+    left->setFocus();
+    QTest::mouseClick(FrmValutor->findChild<PictureButton *>(QStringLiteral("btnConvert")), Qt::LeftButton);
+    recordBoxes(QStringLiteral("input"));
+    const auto save = [](QWidget *dialog) {
+        QTest::mouseClick(dialog->findChild<PictureButton *>(QStringLiteral("btnSave")), Qt::LeftButton);
+    };
+    FrmRates->show();
+    save(FrmRates);
+    recordBoxes(QStringLiteral("rate not changed"));
+    auto *rate = FrmRates->findChild<MaskEdit *>(QStringLiteral("txtRateInput"));
+    rate->setFocus();
+    QTest::keyClick(rate, Qt::Key_1);
+    QTest::keyClick(rate, Qt::Key_Return);
+    recordBoxes(QStringLiteral("rate incomplete"));
+    QTest::keyClicks(rate, QStringLiteral("708601"));
+    save(FrmRates);
+    recordBoxes(QStringLiteral("rate stored"));
+    frmLink->show();
+    save(frmLink);
+    recordBoxes(QStringLiteral("link not changed"));
+    auto *link = frmLink->findChild<QLineEdit *>(QStringLiteral("txtLinkInput"));
+    link->setFocus();
+    QTest::keyClicks(link, QStringLiteral("x"));
+    QFile::remove(settingsFilePath());
+    QDir().mkdir(settingsFilePath()); // the file cannot be written
+    save(frmLink);
+    recordBoxes(QStringLiteral("link refused"));
+    QDir().rmdir(settingsFilePath());
+    save(frmLink);
+    recordBoxes(QStringLiteral("link stored"));
+    shown.insert(QStringLiteral("box drive error at start caption"), messageCaption(MessageKind::Error));
+    shown.insert(QStringLiteral("box drive error at start text"),
+                 driveErrorLines(AfterDriveError::ProgramCloses).join(QLatin1Char('\n')));
+
+    // Qt's own texts inside the windows.
+    for (QMenu *menu : {static_cast<QMenu *>(left->createStandardContextMenu()),
+                        frmHelp->findChild<QPlainTextEdit *>(QStringLiteral("memLead"))->createStandardContextMenu()}) {
+        const QString where = QLatin1String(menu->parent()->metaObject()->className());
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                shown.insert(QStringLiteral("edit menu of %1: %2").arg(where).arg(menu->actions().indexOf(action)),
+                             action->text());
+        }
+        delete menu;
+    }
+    QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Ok);
+    shown.insert(QStringLiteral("box button"), box.button(QMessageBox::Ok)->text());
+
+    deleteWindows();
+    return shown;
+}
+
+void TestLanguages::englishShowsTheQuotedTexts()
+{
+    const ShownTexts shown = collectTexts(QString());
+    QVERIFY(shown.size() > 150);
+    if (qEnvironmentVariableIsSet("VALUTOR_WRITE_ENGLISH_TEXTS")) {
+        QFile file(englishTextsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            file.write((it.key() + QLatin1Char('\t') + escaped(it.value()) + QLatin1Char('\n')).toUtf8());
+        QSKIP("the English texts were written");
+    }
+    const ShownTexts expected = readEnglishTexts();
+    QVERIFY2(!expected.isEmpty(), qPrintable(englishTextsFile()));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(escaped(shown.value(it.key(), QStringLiteral("<not shown>"))), it.value());
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        QVERIFY2(expected.contains(it.key()), qPrintable(QStringLiteral("new text: %1: %2").arg(it.key(), it.value())));
+}
+
+void TestLanguages::everyTextTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Greek") << "el";
+    QTest::newRow("Turkish") << "tr";
+}
+
+void TestLanguages::everyTextTranslated()
+{
+    QFETCH(QString, language);
+    const ShownTexts english = collectTexts(QString());
+    const ShownTexts translated = collectTexts(language);
+    QStringList untranslated;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const QString text = translated.value(it.key());
+        if (text.isEmpty() || (text == it.value() && !languageNeutral(text)))
+            untranslated << it.key() + QStringLiteral(": ") + it.value();
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    // English texts leave no trace: nothing translated keeps an English line.
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        if (!it.key().contains(QLatin1String(" text")) || languageNeutral(it.value()))
+            continue;
+        const QStringList lines = english.value(it.key()).split(QLatin1Char('\n'));
+        for (const QString &line : it.value().split(QLatin1Char('\n')))
+            QVERIFY2(line.isEmpty() || languageNeutral(line) || !lines.contains(line),
+                     qPrintable(it.key() + QStringLiteral(": ") + line));
+    }
+}
+
+void TestLanguages::qtOwnTextsTranslated_data()
+{
+    everyTextTranslated_data();
+}
+
+void TestLanguages::qtOwnTextsTranslated()
+{
+    QFETCH(QString, language);
+    QVERIFY(installLanguage(language));
+    QCOMPARE(programLanguage(), language);
+    for (const QtOwnText &text : qtOwnTexts()) {
+        const QString translated = QCoreApplication::translate(text.context, text.source);
+        QVERIFY2(translated != QLatin1String(text.source), text.source);
+        // An access letter stays an access letter.
+        QCOMPARE(translated.count(QLatin1Char('&')), QString::fromLatin1(text.source).count(QLatin1Char('&')));
+    }
+}
+
+QStringList TestLanguages::layoutFaults(const QString &language)
+{
+    QStringList faults;
+    if (!installLanguage(language))
+        return {QStringLiteral("no translation for ") + language};
+    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
+    BoxRecorder boxes;
+    createProgramWindows();
+    const QList<QWidget *> windows = {FrmValutor, FrmAbout,          FrmRates,     FrmEnterKeyPic,
+                                      frmLink,    frmHelp,           frmRatesHelp, frmLinkHelp};
+    for (QWidget *window : windows) {
+        const QString name = window->objectName();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            faults << name + QStringLiteral(" was not shown");
+        // The longest status text in its panel.
+        if (window == FrmValutor) {
+            auto *left = FrmValutor->findChild<AmountEdit *>(QStringLiteral("txtIOLeft"));
+            QTest::keyClick(left, Qt::Key_A);
+        }
+        const QList<QWidget *> children = window->findChildren<QWidget *>();
+        for (QWidget *widget : children) {
+            if (widget->window() != window || !widget->isVisible() || widget->objectName().isEmpty()
+                || widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QString where = name + QLatin1Char('/') + widget->objectName();
+            QWidget *parent = widget->parentWidget();
+            if (!widget->isWindow() && !parent->rect().contains(widget->geometry()))
+                faults << where + QStringLiteral(" leaves its parent");
+            if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap()
+                && label->sizeHint().width() > label->width())
+                faults << where + QStringLiteral(" clips its text");
+            if (auto *button = qobject_cast<QPushButton *>(widget);
+                button && button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 8 > button->width())
+                faults << where + QStringLiteral(" clips its text");
+            if (auto *note = qobject_cast<QPlainTextEdit *>(widget)) {
+                int lines = 0;
+                for (QTextBlock block = note->document()->begin(); block.isValid(); block = block.next())
+                    lines += block.layout()->lineCount();
+                const int shown = note->viewport()->height() / note->fontMetrics().lineSpacing();
+                faults << where + QStringLiteral(" needs %1 lines, shows %2").arg(lines).arg(shown);
+            }
+            if (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)
+                || qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)) {
+                for (QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    if (sibling != widget && sibling->isVisible() && !sibling->objectName().isEmpty()
+                        && widget->objectName() < sibling->objectName() && widget->geometry().intersects(sibling->geometry()))
+                        faults << where + QStringLiteral(" overlaps ") + sibling->objectName();
+                }
+            }
+        }
+        if (auto *main = qobject_cast<QMainWindow *>(window); main
+            && main->menuBar()->sizeHint().width() > main->width())
+            faults << name + QStringLiteral(" menu bar is wider than the window");
+        window->hide();
+    }
+    deleteWindows();
+    installLanguage(QString());
+    return faults;
+}
+
+void TestLanguages::translatedTextsFit_data()
+{
+    everyTextTranslated_data();
+}
+
+void TestLanguages::translatedTextsFit()
+{
+    QFETCH(QString, language);
+    // What English does by design (a note whose second line is out of
+    // sight, a caption over the line below) is no fault of a translation;
+    // a note that needs more lines than the English one is.
+    QStringList english = layoutFaults(QString());
+    QStringList faults;
+    for (const QString &fault : layoutFaults(language)) {
+        if (english.contains(fault))
+            continue;
+        static const QRegularExpression lines(QStringLiteral("^(.*) needs (\\d+) lines, shows (\\d+)$"));
+        const QRegularExpressionMatch match = lines.match(fault);
+        if (match.hasMatch()) {
+            const int needed = match.captured(2).toInt();
+            int englishNeeded = match.captured(3).toInt();
+            for (const QString &known : english) {
+                const QRegularExpressionMatch other = lines.match(known);
+                if (other.hasMatch() && other.captured(1) == match.captured(1))
+                    englishNeeded = std::max(other.captured(2).toInt(), englishNeeded);
+            }
+            if (needed <= englishNeeded)
+                continue;
+        }
+        faults << fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::localeRunConvertsAndKeepsTheDate()
+{
+    // Run by CTest under el_GR.UTF-8 and tr_TR.UTF-8, as the program would
+    // be started there: the language, the comma and the short date come
+    // from the environment.
+    const QString expected = qEnvironmentVariable("VALUTOR_EXPECT_LANGUAGE");
+    if (expected.isEmpty())
+        QSKIP("run under a Greek or Turkish locale only");
+    QCOMPARE(installSystemLanguage(), expected);
+    loadRegionalSettings();
+    BoxRecorder boxes;
+
+    // Section and key names in capitals ("LINK", "DATE" hold an I) are found
+    // whatever the locale's case rules.
+    const QDate stored(2007, 1, 2);
+    writeSettings("[RATE]\nDATE=" + formatShortDate(stored).toUtf8() + "\n[WEB]\nLINK=https://example.org/\n");
+    createProgramWindows();
+    QList<MessageRecord> shown = boxes.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].caption, messageCaption(MessageKind::Information));
+    QVERIFY(shown[0].caption != QLatin1String("Information"));
+    QCOMPARE(FrmValutor->converterState().rateDate, stored);
+    QCOMPARE(FrmValutor->converterState().onlineRatesLink, QStringLiteral("https://example.org/"));
+    QVERIFY2(shown[0].lines.last().contains(formatShortDate(stored)), qPrintable(shown[0].lines.last()));
+    QVERIFY(shown[0].lines.last().contains(QStringLiteral("1,708601")));
+
+    auto *left = FrmValutor->findChild<AmountEdit *>(QStringLiteral("txtIOLeft"));
+    auto *right = FrmValutor->findChild<AmountEdit *>(QStringLiteral("txtIORight"));
+    FrmValutor->show();
+    left->setFocus();
+    QTest::keyClicks(left, QStringLiteral("12,44"));
+    QTest::keyClick(left, Qt::Key_Return);
+    QCOMPARE(right->text(), QStringLiteral("21,25"));
+    QCOMPARE(FrmValutor->statusText(0), TFrmValutor::tr("Status: Converted!"));
+    QVERIFY(FrmValutor->statusText(0) != QLatin1String("Status: Converted!"));
+    QVERIFY(boxes.take().isEmpty());
+
+    // Change Rate stores today's date in the locale's short form, and the
+    // next start reads it back.
+    FrmRates->show();
+    auto *rate = FrmRates->findChild<MaskEdit *>(QStringLiteral("txtRateInput"));
+    rate->setFocus();
+    QTest::keyClicks(rate, QStringLiteral("2000000"));
+    QTest::mouseClick(FrmRates->findChild<PictureButton *>(QStringLiteral("btnSave")), Qt::LeftButton);
+    shown = boxes.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].caption, messageCaption(MessageKind::Warning));
+    QFile file(settingsFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY2(content.contains("Date=" + formatShortDate(QDate::currentDate()).toUtf8()), content.constData());
+    file.close();
+    deleteWindows();
+
+    createProgramWindows();
+    QCOMPARE(FrmValutor->converterState().rateDate, QDate::currentDate());
+    shown = boxes.take();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].lines.last().contains(formatShortDate(QDate::currentDate())));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
