@@ -482,7 +482,7 @@ void TestLanguages::localeRunConvertsAndKeepsTheDate()
     QFile file(settingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    QVERIFY2(content.contains("Date=" + formatShortDate(QDate::currentDate()).toUtf8()), content.constData());
+    QVERIFY2(content.contains("DATE=" + formatShortDate(QDate::currentDate()).toUtf8()), content.constData());
     file.close();
     deleteWindows();
 
