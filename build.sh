@@ -15,6 +15,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 run_packages=(
   g++ make cmake pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libjpeg-dev
   fonts-wine fonts-dejavu-core
 )
