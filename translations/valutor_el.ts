@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>This program is freeware, written by:</source>
-        <translation>Δωρεάν πρόγραμμα, γραμμένο από τον:</translation>
+        <translation>Δωρεάν πρόγραμμα. Δημιουργός:</translation>
     </message>
     <message>
         <source>Write an e-mail to the maker</source>
@@ -713,8 +713,8 @@ calculated.</source>
     <message>
         <source>This button allows you to SAVE the change. (You will need to 
 run the program again)</source>
-        <translation>Με αυτό το κουμπί ΑΠΟΘΗΚΕΥΕΤΕ την αλλαγή. (Θα πρέπει 
-να ξεκινήσετε ξανά το πρόγραμμα)</translation>
+        <translation>Με αυτό το κουμπί ΑΠΟΘΗΚΕΥΕΤΕ την αλλαγή. 
+(Θα πρέπει να ξεκινήσετε ξανά το πρόγραμμα)</translation>
     </message>
     <message>
         <source>Cancel picture</source>
@@ -727,7 +727,7 @@ run the program again)</source>
     <message>
         <source>This button allows you to cancel the operation and return to 
 main window.</source>
-        <translation>Με αυτό το κουμπί ακυρώνετε την ενέργεια και επιστρέφετε 
+        <translation>Με αυτό το κουμπί ακυρώνετε και επιστρέφετε 
 στο κύριο παράθυρο.</translation>
     </message>
     <message>

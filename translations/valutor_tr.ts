@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>İptal</translation>
+        <translation>Vazgeç</translation>
     </message>
     <message>
         <source>Help for this window</source>
@@ -473,17 +473,17 @@ CONVERT  EURO to CYP pounds:
 1. Enter a number in the RIGHT-hand field.
 2. Hit the ENTER key or click CONVERT button.
 3. You should see the CYP pounds conversion in the LEFT-hand field.</source>
-        <translation>Kıbrıs lirasını EURO'ya ÇEVİRME:
+        <translation>Kıbrıs lirasından EURO'ya çeviri:
 ====================
 1. Kıbrıs lirası alanına (SOL) bir sayı yazın.
-2. ENTER tuşuna basın ya da ÇEVİR okuna tıklayın.
-3. EURO karşılığı SAĞDAKİ alanda görünür.
+2. ENTER tuşuna basın ya da çevir okuna tıklayın.
+3. EURO karşılığı SAĞ alanda görünür.
 
-EURO'yu  Kıbrıs lirasına ÇEVİRME:
+EURO'dan  Kıbrıs lirasına çeviri:
 ====================
-1. SAĞDAKİ alana bir sayı yazın.
-2. ENTER tuşuna basın ya da ÇEVİR okuna tıklayın.
-3. Kıbrıs lirası karşılığı SOLDAKİ alanda görünür.</translation>
+1. SAĞ alana bir sayı yazın.
+2. ENTER tuşuna basın ya da çevir okuna tıklayın.
+3. Kıbrıs lirası karşılığı SOL alanda görünür.</translation>
     </message>
     <message>
         <source>Change rate picture</source>
@@ -574,7 +574,7 @@ Araçlar &gt; [Bağlantıyı Değiştir] ile ayarlayın).</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>İptal</translation>
+        <translation>Vazgeç</translation>
     </message>
     <message>
         <source>Help for this window</source>
@@ -643,11 +643,11 @@ başlatıldıktan sonra geçerli olur)</translation>
     </message>
     <message>
         <source>Cancel picture</source>
-        <translation>İptal resmi</translation>
+        <translation>Vazgeç resmi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>İptal</translation>
+        <translation>Vazgeç</translation>
     </message>
     <message>
         <source>At anytime you click this button, the operation will be 
@@ -673,7 +673,7 @@ edilir.</translation>
     </message>
     <message>
         <source>About Cancel</source>
-        <translation>İptal hakkında</translation>
+        <translation>Vazgeç hakkında</translation>
     </message>
 </context>
 <context>
@@ -718,16 +718,16 @@ başlatmanız gerekir)</translation>
     </message>
     <message>
         <source>Cancel picture</source>
-        <translation>İptal resmi</translation>
+        <translation>Vazgeç resmi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>İptal</translation>
+        <translation>Vazgeç</translation>
     </message>
     <message>
         <source>This button allows you to cancel the operation and return to 
 main window.</source>
-        <translation>Bu düğmeyle işlemi iptal edip ana pencereye 
+        <translation>Bu düğmeyle işlemden vazgeçip ana pencereye 
 dönersiniz.</translation>
     </message>
     <message>
@@ -748,7 +748,7 @@ dönersiniz.</translation>
     </message>
     <message>
         <source>About Cancel</source>
-        <translation>İptal hakkında</translation>
+        <translation>Vazgeç hakkında</translation>
     </message>
 </context>
 </TS>

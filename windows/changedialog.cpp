@@ -8,6 +8,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace {
 
 // How every box about an entry that was not modified ends.
@@ -34,6 +36,12 @@ void ChangeDialog::setUpChangeDialog(const Controls &controls, SaveTexts texts)
     for (QLabel *label : {controls.fieldCaption, static_cast<QLabel *>(controls.lblSave),
                           static_cast<QLabel *>(controls.lblCancel)})
         label->adjustSize();
+    // A caption wider than its picture (a translation) is centred under it.
+    for (auto [caption, picture] : {std::pair{static_cast<QLabel *>(controls.lblSave), controls.btnSave},
+                                    std::pair{static_cast<QLabel *>(controls.lblCancel), controls.btnCancel}}) {
+        if (caption->width() > picture->width())
+            caption->move(picture->geometry().center().x() + 1 - caption->width() / 2, caption->y());
+    }
     controls.field->setFocus();
 
     connect(controls.btnSave, &PictureButton::clicked, this, &ChangeDialog::btnSaveClick);

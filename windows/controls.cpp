@@ -1,5 +1,6 @@
 #include "controls.h"
 #include "assets.h"
+#include "translations.h"
 
 
 #include <QMouseEvent>
@@ -15,7 +16,8 @@ PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 
 void PictureButton::setPicture(const QString &resourcePath)
 {
-    m_picture = resourcePath;
+    // A picture with words comes in the language of the windows.
+    m_picture = localizedResource(resourcePath);
     update();
 }
 

@@ -2,6 +2,7 @@
 #include "ui_formImageEnterKey.h"
 
 #include "jpegimage.h"
+#include "translations.h"
 #include "windowhints.h"
 
 #include <QCursor>
@@ -18,13 +19,19 @@ TFrmEnterKeyPic::TFrmEnterKeyPic(QWidget *parent) : QDialog(parent), ui(new Ui::
 
     // A missing or damaged picture leaves the frame empty; the window still
     // works and closes as usual.
-    QFile picture(QString::fromLatin1(kPictureResource));
+    QFile picture(pictureResource());
     if (picture.open(QIODevice::ReadOnly)) {
         const QImage image = decodeJpeg(picture.readAll());
         if (!image.isNull())
             ui->Image1->setPixmap(QPixmap::fromImage(image));
     }
     ui->Image1->installEventFilter(this);
+}
+
+QString TFrmEnterKeyPic::pictureResource()
+{
+    // The caption in the picture names the Enter keys in the windows' language.
+    return localizedResource(QString::fromLatin1(kPictureResource));
 }
 
 TFrmEnterKeyPic::~TFrmEnterKeyPic()

@@ -22,6 +22,8 @@ public:
 
     // The picture's resource, a baseline JPEG decoded with libjpeg.
     static constexpr char kPictureResource[] = ":/pictures/enterkey.jpg";
+    // The picture's resource in the language installed.
+    static QString pictureResource();
 
 protected:
     void showEvent(QShowEvent *event) override;

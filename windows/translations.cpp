@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -75,6 +76,15 @@ QString installSystemLanguage()
 QString programLanguage()
 {
     return installedLanguage();
+}
+
+QString localizedResource(const QString &resourcePath)
+{
+    const QString language = installedLanguage();
+    if (language.isEmpty() || !resourcePath.startsWith(QLatin1String(":/")))
+        return resourcePath;
+    const QString localized = QStringLiteral(":/") + language + resourcePath.mid(1);
+    return QFile::exists(localized) ? localized : resourcePath;
 }
 
 const QList<QtOwnText> &qtOwnTexts()

@@ -29,6 +29,11 @@ QString installSystemLanguage();
 // The language installed, "" for English.
 QString programLanguage();
 
+// The picture for a resource path (":/pictures/convert.svg") in the
+// language installed: ":/el/pictures/convert.svg" where the picture has a
+// form of its own in that language, otherwise the path itself.
+QString localizedResource(const QString &resourcePath);
+
 // Qt's own texts that show inside the program's windows: the edit menus of
 // the fields and notes, and the message boxes' button. They are translated
 // with the program's texts, under Qt's own contexts.

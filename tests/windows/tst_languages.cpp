@@ -2,6 +2,7 @@
 // English shows exactly the texts it always showed.
 #include "windows/controls.h"
 #include "windows/fonts.h"
+#include "windows/formImageEnterKey.h"
 #include "windows/formValutor.h"
 #include "windows/maskedit.h"
 #include "windows/messagebox.h"
@@ -24,6 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "boxrecorder.h"
@@ -215,6 +217,13 @@ ShownTexts TestLanguages::collectTexts(const QString &language)
         }
     }
 
+    // The pictures that carry words.
+    shown.insert(QStringLiteral("FrmEnterKeyPic/Image1 picture"), TFrmEnterKeyPic::pictureResource());
+    for (QWidget *window : {static_cast<QWidget *>(FrmValutor), static_cast<QWidget *>(frmHelp)}) {
+        shown.insert(window->objectName() + QStringLiteral("/btnConvert picture"),
+                     window->findChild<PictureButton *>(QStringLiteral("btnConvert"))->picture());
+    }
+
     // The boxes each window can show.
     FrmValutor->show();
     auto *left = FrmValutor->findChild<AmountEdit *>(QStringLiteral("txtIOLeft"));
@@ -373,11 +382,31 @@ QStringList TestLanguages::layoutFaults(const QString &language)
                 button && button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 8 > button->width())
                 faults << where + QStringLiteral(" clips its text");
             if (auto *note = qobject_cast<QPlainTextEdit *>(widget)) {
+                // The lines each paragraph wraps into at the note's width,
+                // in the faces that draw them.
+                const qreal margin = note->document()->documentMargin();
+                const qreal width = note->viewport()->width() - 2 * margin;
                 int lines = 0;
-                for (QTextBlock block = note->document()->begin(); block.isValid(); block = block.next())
-                    lines += block.layout()->lineCount();
-                const int shown = note->viewport()->height() / note->fontMetrics().lineSpacing();
-                faults << where + QStringLiteral(" needs %1 lines, shows %2").arg(lines).arg(shown);
+                qreal height = margin;
+                qreal written = margin; // down to the last line with text: empty ones show nothing
+                for (QTextBlock block = note->document()->begin(); block.isValid(); block = block.next()) {
+                    QTextLayout layout(block.text(), note->font());
+                    QTextOption option;
+                    option.setWrapMode(note->wordWrapMode());
+                    layout.setTextOption(option);
+                    layout.beginLayout();
+                    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                        line.setLineWidth(width);
+                        height += line.height();
+                        ++lines;
+                    }
+                    layout.endLayout();
+                    if (!block.text().isEmpty())
+                        written = height;
+                }
+                faults << where + QStringLiteral(" needs %1 lines").arg(lines);
+                if (written > note->viewport()->height() + 1)
+                    faults << where + QStringLiteral(" is cut off");
             }
             if (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)
                 || qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)) {
@@ -409,25 +438,25 @@ void TestLanguages::translatedTextsFit()
     // What English does by design (a note whose second line is out of
     // sight, a caption over the line below) is no fault of a translation;
     // a note that needs more lines than the English one is.
-    QStringList english = layoutFaults(QString());
+    const QStringList english = layoutFaults(QString());
     QStringList faults;
+    static const QRegularExpression needs(QStringLiteral("^(.*) needs (\\d+) lines$"));
     for (const QString &fault : layoutFaults(language)) {
-        if (english.contains(fault))
+        const QRegularExpressionMatch match = needs.match(fault);
+        if (!match.hasMatch()) {
+            if (!english.contains(fault))
+                faults << fault;
             continue;
-        static const QRegularExpression lines(QStringLiteral("^(.*) needs (\\d+) lines, shows (\\d+)$"));
-        const QRegularExpressionMatch match = lines.match(fault);
-        if (match.hasMatch()) {
-            const int needed = match.captured(2).toInt();
-            int englishNeeded = match.captured(3).toInt();
-            for (const QString &known : english) {
-                const QRegularExpressionMatch other = lines.match(known);
-                if (other.hasMatch() && other.captured(1) == match.captured(1))
-                    englishNeeded = std::max(other.captured(2).toInt(), englishNeeded);
-            }
-            if (needed <= englishNeeded)
-                continue;
         }
-        faults << fault;
+        // A note cut off in English too: no more lines than the English.
+        const QString note = match.captured(1);
+        if (!english.contains(note + QStringLiteral(" is cut off")))
+            continue;
+        for (const QString &known : english) {
+            const QRegularExpressionMatch other = needs.match(known);
+            if (other.hasMatch() && other.captured(1) == note && other.captured(2).toInt() < match.captured(2).toInt())
+                faults << fault + QStringLiteral(" (English: %1)").arg(other.captured(2));
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
