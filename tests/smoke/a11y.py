@@ -4,6 +4,8 @@
   a11y.py ready                               starts the accessibility bus
   a11y.py text  PID WINDOW CONTROL EXPECTED   waits until CONTROL shows EXPECTED
   a11y.py press PID WINDOW CONTROL            presses CONTROL
+  a11y.py find  PID WINDOW CONTROL            waits until WINDOW holds CONTROL
+                                              (or a text whose first line is CONTROL)
 
 Run "ready" before the program starts: a program that joins the bus while
 the registry is still starting waits for it until D-Bus times out.
@@ -68,11 +70,14 @@ class Node:
         low = int(self.obj.GetState(dbus_interface=ACCESSIBLE)[0])
         return bool(low & (1 << STATE_SHOWING))
 
-    def find(self, label):
+    def find(self, label, first_line=False):
+        """The first control named label (or, with first_line, whose name
+        begins with the line label, as a box's text does)."""
         for child in self.children():
-            if child.label() == label:
+            name = child.label()
+            if name == label or (first_line and name.split("\n")[0] == label):
                 return child
-            found = child.find(label)
+            found = child.find(label, first_line)
             if found:
                 return found
         return None
@@ -89,7 +94,7 @@ class Node:
             fail("%s refused the Press action" % self.label())
 
 
-def find_control(bus, pid, window, control):
+def find_control(bus, pid, window, control, first_line=False):
     """The control, or None and what was seen instead."""
     name = program_bus_name(bus, pid)
     if not name:
@@ -98,7 +103,7 @@ def find_control(bus, pid, window, control):
     shown = [node for node in windows if node.label() == window]
     if not shown:
         return None, "no window %r among %r" % (window, [node.label() for node in windows])
-    found = shown[0].find(control)
+    found = shown[0].find(control, first_line)
     if not found:
         return None, "no control %r in window %r" % (control, window)
     return found, ""
@@ -109,7 +114,7 @@ def main():
         registry = accessibility_bus().get_object("org.a11y.atspi.Registry", ROOT, introspect=False)
         registry.GetChildren(dbus_interface=ACCESSIBLE)
         return
-    if len(sys.argv) < 5 or sys.argv[1] not in ("text", "press"):
+    if len(sys.argv) < 5 or sys.argv[1] not in ("text", "press", "find"):
         fail(__doc__.strip())
     command, pid, window, control = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     expected = sys.argv[5] if command == "text" else None
@@ -118,9 +123,11 @@ def main():
     seen = ""
     while True:
         try:
-            node, seen = find_control(bus, pid, window, control)
+            node, seen = find_control(bus, pid, window, control, command == "find")
             if node and command == "press":
                 node.press()
+                return
+            if node and command == "find":
                 return
             if node:
                 seen = "%r shows %r" % (control, node.text())
