@@ -23,7 +23,7 @@
     <name>MaskEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes.</source>
-        <translation>Μη έγκυρη τιμή.  Πατήστε Esc για να ακυρώσετε τις αλλαγές.</translation>
+        <translation>Μη έγκυρη τιμή.  Με το Esc ακυρώνετε τις αλλαγές.</translation>
     </message>
 </context>
 <context>
@@ -46,15 +46,15 @@
     </message>
     <message>
         <source>An error occured trying to write to the drive! Please</source>
-        <translation>Παρουσιάστηκε σφάλμα κατά την εγγραφή στον δίσκο! Ελέγξτε</translation>
+        <translation>Σφάλμα κατά την εγγραφή στον δίσκο! Ελέγξτε ότι</translation>
     </message>
     <message>
         <source>check that you have sufficient access rights or contact</source>
-        <translation>ότι έχετε τα απαραίτητα δικαιώματα πρόσβασης ή ζητήστε</translation>
+        <translation>έχετε τα απαραίτητα δικαιώματα πρόσβασης ή</translation>
     </message>
     <message>
         <source>the administrator for further support.</source>
-        <translation>βοήθεια από τον διαχειριστή του συστήματος.</translation>
+        <translation>ζητήστε βοήθεια από τον διαχειριστή.</translation>
     </message>
     <message>
         <source>The program will now close...</source>
@@ -586,7 +586,7 @@ address of your choice -Tools &gt; [Change Link] menu).</source>
     </message>
     <message>
         <source>type, edit or paste a new link and then click</source>
-        <translation>γράψτε, διορθώστε ή επικολλήστε νέο σύνδεσμο και πατήστε</translation>
+        <translation>γράψτε ή επικολλήστε νέο σύνδεσμο και πατήστε</translation>
     </message>
     <message>
         <source>The changes will take effect, the next time</source>
@@ -598,7 +598,7 @@ address of your choice -Tools &gt; [Change Link] menu).</source>
     </message>
     <message>
         <source>Click OK to return to main window...</source>
-        <translation>Πατήστε «Εντάξει» για επιστροφή στο κύριο παράθυρο...</translation>
+        <translation>Πατήστε «Εντάξει» για το κύριο παράθυρο...</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,11 @@ namespace {
 // Where each text is shown ("window/control property") and the text.
 using ShownTexts = QMap<QString, QString>;
 
+// How much wider than the widest English line a box's line may be, in
+// per cent: the boxes wrap lines at half a screen's width, 320 pixels on
+// the smallest screens, and the widest English line takes 262.
+constexpr int kBoxLineRoom = 115;
+
 // Texts that read the same in every language: names, addresses, numbers.
 bool languageNeutral(const QString &text)
 {
@@ -456,6 +461,30 @@ void TestLanguages::translatedTextsFit()
             const QRegularExpressionMatch other = needs.match(known);
             if (other.hasMatch() && other.captured(1) == note && other.captured(2).toInt() < match.captured(2).toInt())
                 faults << fault + QStringLiteral(" (English: %1)").arg(other.captured(2));
+        }
+    }
+
+    // A box wraps lines wider than about half a small screen: a translated
+    // line stays within the room of the widest English line.
+    const QFontMetrics box(formFont(kFormFontHeight));
+    const auto widest = [&box](const ShownTexts &texts) {
+        int widest = 0;
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            if (it.key().startsWith(QLatin1String("box ")) && it.key().endsWith(QLatin1String(" text"))) {
+                for (const QString &line : it.value().split(QLatin1Char('\n')))
+                    widest = std::max(widest, box.horizontalAdvance(line));
+            }
+        }
+        return widest;
+    };
+    const int room = widest(collectTexts(QString())) * kBoxLineRoom / 100;
+    const ShownTexts translated = collectTexts(language);
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("box ")) || !it.key().endsWith(QLatin1String(" text")))
+            continue;
+        for (const QString &line : it.value().split(QLatin1Char('\n'))) {
+            if (box.horizontalAdvance(line) > room)
+                faults << it.key() + QStringLiteral(": line too wide: ") + line;
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
