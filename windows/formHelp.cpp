@@ -34,6 +34,12 @@ TfrmHelp::TfrmHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmHelp)
         const int textWidth = caption->fontMetrics().horizontalAdvance(caption->text()) + 1;
         if (textWidth > caption->width())
             caption->resize(textWidth, caption->height());
+        // The captions are drawn from their top edge: an accent above a
+        // capital (the breve of a Turkish G) that rises beyond the face's
+        // ascent moves the text down by as much.
+        const int rise = -caption->fontMetrics().boundingRect(caption->text()).top() - caption->fontMetrics().ascent();
+        if (rise > 0)
+            caption->setContentsMargins(0, rise, 0, 0);
     }
 
     styleAmountField(ui->txtIOLeft, colors::kNavy);
