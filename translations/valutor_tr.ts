@@ -435,7 +435,7 @@ ana penceredir.</translation>
     </message>
     <message>
         <source> ENTER or CLICK</source>
-        <translation> ENTER ya da TIK</translation>
+        <translation> ENTER ya da TIKLA</translation>
     </message>
     <message>
         <source> RIGHT(EURO)</source>
@@ -713,8 +713,8 @@ değiştirebilirsiniz.</translation>
     <message>
         <source>This button allows you to SAVE the change. (You will need to 
 run the program again)</source>
-        <translation>Bu düğmeyle değişikliği KAYDEDERSİNİZ. (Programı yeniden 
-başlatmanız gerekir)</translation>
+        <translation>Bu KAYDET düğmesiyle değişikliği saklarsınız. (Programı 
+yeniden başlatmanız gerekir)</translation>
     </message>
     <message>
         <source>Cancel picture</source>
