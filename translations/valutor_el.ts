@@ -180,7 +180,7 @@
         <translation>Στείλτε e-mail στον δημιουργό</translation>
     </message>
     <message>
-        <source>Open the maker's web site</source>
+        <source>Open the maker&apos;s web site</source>
         <translation>Ανοίξτε τον ιστότοπο του δημιουργού</translation>
     </message>
     <message>
@@ -374,6 +374,7 @@
     </message>
     <message>
         <source>Rate: %1</source>
+        <extracomment>Status bar, 100 pixels: %1 is the rate in EURO per Cyprus pound.</extracomment>
         <translation>Ισοτιμία: %1</translation>
     </message>
     <message>
@@ -410,6 +411,7 @@
     </message>
     <message>
         <source>EURO %1  set on %2</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
         <translation>1 λίρα Κύπρου = %1 ευρώ, από %2</translation>
     </message>
 </context>
@@ -698,9 +700,9 @@ calculated.</source>
     </message>
     <message>
         <source>Type the new rate in this field. Please keep the format  i.e. 
-'9.99'</source>
+&apos;9.99&apos;</source>
         <translation>Γράψτε εδώ τη νέα ισοτιμία, στη μορφή  π.χ. 
-'9.99'</translation>
+&apos;9.99&apos;</translation>
     </message>
     <message>
         <source>Save picture</source>

@@ -77,6 +77,7 @@ TFrmValutor::TFrmValutor(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrm
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignedLeft, kDesignedTop);
     FormCreate();
+    //: Status bar, 100 pixels: %1 is the rate in EURO per Cyprus pound.
     setStatus(kRatePanel, tr("Rate: %1").arg(rateText(m_state.rate)));
     setStatus(kStatusPanel, tr("Status: Ready..."));
 }
@@ -230,6 +231,7 @@ void TFrmValutor::FormCreate()
 
             showMessage(MessageKind::Information,
                         {tr("The last rate used with this program was:"), QString(),
+                         //: %1 is the rate in EURO per Cyprus pound, %2 the day it was set.
                          tr("EURO %1  set on %2").arg(rateText(m_state.rate), formatShortDate(m_state.rateDate))});
 
             const QString window = QStringLiteral("Window");
