@@ -180,7 +180,7 @@
         <translation>Στείλτε e-mail στον δημιουργό</translation>
     </message>
     <message>
-        <source>Open the maker&apos;s web site</source>
+        <source>Open the maker's web site</source>
         <translation>Ανοίξτε τον ιστότοπο του δημιουργού</translation>
     </message>
     <message>
@@ -700,9 +700,9 @@ calculated.</source>
     </message>
     <message>
         <source>Type the new rate in this field. Please keep the format  i.e. 
-&apos;9.99&apos;</source>
+'9.99'</source>
         <translation>Γράψτε εδώ τη νέα ισοτιμία, στη μορφή  π.χ. 
-&apos;9.99&apos;</translation>
+'9.99'</translation>
     </message>
     <message>
         <source>Save picture</source>

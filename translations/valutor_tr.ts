@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Click OK to return...</source>
-        <translation>Geri dönmek için Tamam&apos;a tıklayın...</translation>
+        <translation>Geri dönmek için Tamam'a tıklayın...</translation>
     </message>
 </context>
 <context>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>Click OK to return...</source>
-        <translation>Geri dönmek için Tamam&apos;a tıklayın...</translation>
+        <translation>Geri dönmek için Tamam'a tıklayın...</translation>
     </message>
 </context>
 <context>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Yinele</translation>
+        <translation>Yi&amp;nele</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Yinele</translation>
+        <translation>Yi&amp;nele</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -180,7 +180,7 @@
         <translation>Yapımcıya e-posta yazın</translation>
     </message>
     <message>
-        <source>Open the maker&apos;s web site</source>
+        <source>Open the maker's web site</source>
         <translation>Yapımcının web sitesini açın</translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Enter Key</source>
-        <translation>Enter&apos;a</translation>
+        <translation>Enter'a</translation>
     </message>
     <message>
         <source>or click convert.</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Status: Converting CYP pounds to EURO...</source>
-        <translation>Durum: Kıbrıs lirası Euro&apos;ya çevriliyor...</translation>
+        <translation>Durum: Kıbrıs lirası Euro'ya çevriliyor...</translation>
     </message>
     <message>
         <source>Status: Converting EURO to CYP pounds...</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Click OK to return...</source>
-        <translation>Geri dönmek için Tamam&apos;a tıklayın...</translation>
+        <translation>Geri dönmek için Tamam'a tıklayın...</translation>
     </message>
     <message>
         <source>Government of Cyprus portal</source>
@@ -475,13 +475,13 @@ CONVERT  EURO to CYP pounds:
 1. Enter a number in the RIGHT-hand field.
 2. Hit the ENTER key or click CONVERT button.
 3. You should see the CYP pounds conversion in the LEFT-hand field.</source>
-        <translation>Kıbrıs lirasından EURO&apos;ya çeviri:
+        <translation>Kıbrıs lirasından EURO'ya çeviri:
 ====================
 1. Kıbrıs lirası alanına (SOL) bir sayı yazın.
 2. ENTER tuşuna basın ya da çevir okuna tıklayın.
 3. EURO karşılığı SAĞ alanda görünür.
 
-EURO&apos;dan  Kıbrıs lirasına çeviri:
+EURO'dan  Kıbrıs lirasına çeviri:
 ====================
 1. SAĞ alana bir sayı yazın.
 2. ENTER tuşuna basın ya da çevir okuna tıklayın.
@@ -600,7 +600,7 @@ Araçlar &gt; [Bağlantıyı Değiştir] ile ayarlayın).</translation>
     </message>
     <message>
         <source>Click OK to return to main window...</source>
-        <translation>Ana pencereye dönmek için Tamam&apos;a tıklayın...</translation>
+        <translation>Ana pencereye dönmek için Tamam'a tıklayın...</translation>
     </message>
 </context>
 <context>
@@ -700,9 +700,9 @@ değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Type the new rate in this field. Please keep the format  i.e. 
-&apos;9.99&apos;</source>
+'9.99'</source>
         <translation>Yeni kuru bu alana yazın. Lütfen biçimi koruyun  örn. 
-&apos;9.99&apos;</translation>
+'9.99'</translation>
     </message>
     <message>
         <source>Save picture</source>

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopedPointer>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -94,6 +96,8 @@ private slots:
     void everyTextTranslated();
     void qtOwnTextsTranslated_data();
     void qtOwnTextsTranslated();
+    void accessLettersAndShortcuts_data();
+    void accessLettersAndShortcuts();
     void translatedTextsFit_data();
     void translatedTextsFit();
     void localeRunConvertsAndKeepsTheDate();
@@ -349,6 +353,71 @@ void TestLanguages::qtOwnTextsTranslated()
         // An access letter stays an access letter.
         QCOMPARE(translated.count(QLatin1Char('&')), QString::fromLatin1(text.source).count(QLatin1Char('&')));
     }
+}
+
+void TestLanguages::accessLettersAndShortcuts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    QTest::newRow("Greek") << "el";
+    QTest::newRow("Turkish") << "tr";
+}
+
+void TestLanguages::accessLettersAndShortcuts()
+{
+    QFETCH(QString, language);
+    QVERIFY(installLanguage(language));
+    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
+    BoxRecorder boxes;
+    createProgramWindows();
+
+    // Within each menu, and along the menu bar, every item has its own
+    // access letter.
+    QList<QList<QAction *>> menus = {FrmValutor->menuBar()->actions()};
+    for (QMenu *menu : FrmValutor->findChildren<QMenu *>())
+        menus << menu->actions();
+    auto *left = FrmValutor->findChild<AmountEdit *>(QStringLiteral("txtIOLeft"));
+    QScopedPointer<QMenu> editMenu(left->createStandardContextMenu());
+    QScopedPointer<QMenu> noteMenu(frmHelp->findChild<QPlainTextEdit *>(QStringLiteral("memLead"))->createStandardContextMenu());
+    menus << editMenu->actions() << noteMenu->actions();
+    for (const QList<QAction *> &actions : std::as_const(menus)) {
+        QSet<int> letters;
+        for (QAction *action : actions) {
+            const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+            const QKeySequence letter = QKeySequence::mnemonic(text);
+            if (letter.isEmpty())
+                continue;
+            const int key = letter[0].key();
+            QVERIFY2(!letters.contains(key), qPrintable(QStringLiteral("access letter clash at ") + text));
+            letters.insert(key);
+        }
+    }
+
+    // Every item that has an access letter in English has one here, and
+    // the shortcuts stay as they are.
+    const struct
+    {
+        const char *action;
+        QKeySequence shortcut;
+    } items[] = {
+        {"mnuFileExit", {}},
+        {"mnuToolsRates", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"ChangeLink1", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"OnlineRates1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mnuHelpAbout", {}},
+        {"popConvert", {}},
+        {"popReset", {}},
+        {"popExit", {}},
+    };
+    for (const auto &item : items) {
+        QAction *action = FrmValutor->findChild<QAction *>(QLatin1String(item.action));
+        QVERIFY2(action, item.action);
+        QVERIFY2(!QKeySequence::mnemonic(action->text()).isEmpty(), qPrintable(action->text()));
+        QCOMPARE(action->shortcut(), item.shortcut);
+    }
+    // Exit has the same access letter in both menus.
+    QCOMPARE(QKeySequence::mnemonic(FrmValutor->findChild<QAction *>(QStringLiteral("mnuFileExit"))->text()),
+             QKeySequence::mnemonic(FrmValutor->findChild<QAction *>(QStringLiteral("popExit"))->text()));
 }
 
 QStringList TestLanguages::layoutFaults(const QString &language)
