@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Change &amp;Link</source>
-        <translation>&amp;Bağlantıyı Değiştir</translation>
+        <translation>Bağ&amp;lantıyı Değiştir</translation>
     </message>
     <message>
         <source>&amp;On-line Rates</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Hakkında...</translation>
+        <translation>H&amp;akkında...</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
