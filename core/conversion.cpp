@@ -5,8 +5,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
+
+// GMP's exact integers carry the official conversion: it multiplies and
+// divides the amount exactly as typed and rounds once. GMP is kept up in
+// Debian on every release the program is built for (libgmp-dev), where the
+// decimal libraries are not.
+#include <gmp.h>
 
 namespace {
 
@@ -60,6 +68,67 @@ bool incrementDigits(std::string &digits)
         *it = '0';
     }
     return true;
+}
+
+// The two-decimal result text of a magnitude given in hundredths as digits:
+// "-" only when negative and not zero, the integer digits (at least "0"),
+// the separator and two digits.
+QString centsText(bool negative, std::string cents)
+{
+    if (cents.size() < 3)
+        cents.insert(0, 3 - cents.size(), '0');
+
+    const bool nonZero = cents.find_first_not_of('0') != std::string::npos;
+    QString out;
+    out.reserve(static_cast<qsizetype>(cents.size()) + 2);
+    if (negative && nonZero)
+        out += QLatin1Char('-');
+    out += QLatin1String(cents.data(), static_cast<qsizetype>(cents.size() - 2));
+    out += regionalSettings().decimalSeparator;
+    out += QLatin1String(cents.data() + cents.size() - 2, 2);
+    return out;
+}
+
+// The rate form of a non-zero magnitude 0.d1d2... x 10^exponent, given as its
+// significant digits d1d2... (at most 15 of them).
+QString rateFormText(bool negative, std::string digits, int exponent)
+{
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    const QChar separator = regionalSettings().decimalSeparator;
+    QString out;
+    if (negative)
+        out += QLatin1Char('-');
+    const auto digitText = [&](size_t from, size_t count = std::string::npos) {
+        const size_t length = std::min(count, digits.size() - from);
+        return QLatin1String(digits.data() + from, static_cast<qsizetype>(length));
+    };
+
+    if (exponent > kPlainExponentMax || exponent < kPlainExponentMin) {
+        out += QLatin1Char(digits[0]);
+        if (digits.size() > 1) {
+            out += separator;
+            out += digitText(1);
+        }
+        out += QLatin1Char('E');
+        out += QString::number(exponent - 1);
+    } else if (exponent <= 0) {
+        out += QLatin1Char('0');
+        out += separator;
+        out += QString(-exponent, QLatin1Char('0'));
+        out += digitText(0);
+    } else {
+        const size_t integerCount = static_cast<size_t>(exponent);
+        if (digits.size() <= integerCount) {
+            out += digitText(0);
+            out += QString(static_cast<qsizetype>(integerCount - digits.size()), QLatin1Char('0'));
+        } else {
+            out += digitText(0, integerCount);
+            out += separator;
+            out += digitText(integerCount);
+        }
+    }
+    return out;
 }
 
 QString nonFiniteText(double value)
@@ -184,14 +253,9 @@ double valueOf(const AmountText &parts)
     return parts.negative ? -value : value;
 }
 
-} // namespace
-
-double parseAmount(const QString &text)
-{
-    return parseAmount(text, regionalSettings().decimalSeparator);
-}
-
-double parseAmount(const QString &text, QChar separator)
+// Takes an amount text apart by the reading rules; throws AmountSyntaxError
+// when it does not follow them.
+AmountText readAmountText(const QString &text, QChar separator)
 {
     AmountText parts;
     qsizetype i = skipBlanks(text, 0);
@@ -201,7 +265,162 @@ double parseAmount(const QString &text, QChar separator)
     i = takeExponent(text, i, parts.exponent);
     if (skipBlanks(text, i) != text.size())
         throw AmountSyntaxError("not a number");
-    return valueOf(parts);
+    return parts;
+}
+
+// The official conversion works on the amount's exact value, never on a
+// double: the digits typed times a power of ten, in GMP integers.
+
+// An mpz_t that frees itself.
+class BigInteger
+{
+public:
+    BigInteger() { mpz_init(m_value); }
+    ~BigInteger() { mpz_clear(m_value); }
+    BigInteger(const BigInteger &) = delete;
+    BigInteger &operator=(const BigInteger &) = delete;
+
+    operator mpz_ptr() { return m_value; }
+    operator mpz_srcptr() const { return m_value; }
+
+private:
+    mpz_t m_value;
+};
+
+// The official rate as the exact fraction 585274 / 10^6 (CYP per EURO).
+constexpr unsigned long kOfficialRateMillionths = 585274;
+constexpr long kOfficialRateScale = 6;
+// Results are rounded to hundredths.
+constexpr long kCentScale = 2;
+
+// The smallest magnitude in hundredths that is beyond the double range: from
+// halfway between the largest double and 2^1024 on, a double is infinite.
+mpz_srcptr beyondDoubleRangeCents()
+{
+    static const struct Limit
+    {
+        BigInteger cents;
+        Limit()
+        {
+            BigInteger half;
+            mpz_ui_pow_ui(cents, 2, 1024);
+            mpz_ui_pow_ui(half, 2, 970);
+            mpz_sub(cents, cents, half);
+            mpz_mul_ui(cents, cents, 100);
+        }
+    } limit;
+    return limit.cents;
+}
+
+// The decimal digits of a non-negative integer.
+std::string decimalDigits(mpz_srcptr value)
+{
+    // mpz_sizeinbase may count one digit too many; the terminator needs one.
+    std::string digits(mpz_sizeinbase(value, 10) + 1, '\0');
+    mpz_get_str(digits.data(), 10, value);
+    digits.resize(std::strlen(digits.data()));
+    return digits;
+}
+
+// Divides numerator by divisor and rounds the quotient half away from zero
+// (both are positive).
+void divideRounded(mpz_ptr quotient, mpz_srcptr numerator, mpz_srcptr divisor)
+{
+    BigInteger remainder;
+    mpz_tdiv_qr(quotient, remainder, numerator, divisor);
+    mpz_mul_2exp(remainder, remainder, 1);
+    if (mpz_cmp(remainder, divisor) >= 0)
+        mpz_add_ui(quotient, quotient, 1);
+}
+
+// The result text of an amount times factor / divisor x 10^tenPower, where
+// the result is in hundredths: rounded once to the hundredth, or, from 1e18
+// on, to 15 significant digits of the exact value.
+QString exactResult(const AmountText &parts, unsigned long factor, unsigned long divisor, long tenPower)
+{
+    // The amount's magnitude is the integer of its digits (leading zeros
+    // dropped) times ten to the power of the exponent less the decimals.
+    std::string digits;
+    digits.reserve(parts.mantissa.size());
+    long decimals = 0;
+    bool inFraction = false;
+    for (const char c : parts.mantissa) {
+        if (c == '.') {
+            inFraction = true;
+            continue;
+        }
+        if (inFraction)
+            ++decimals;
+        if (c != '0' || !digits.empty())
+            digits.push_back(c);
+    }
+    if (digits.empty())
+        return centsText(false, std::string(1, '0'));
+
+    BigInteger numerator;
+    BigInteger denominator;
+    if (digits.size() <= static_cast<size_t>(std::numeric_limits<unsigned long>::digits10)) {
+        unsigned long small = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), small);
+        mpz_set_ui(numerator, small);
+    } else {
+        mpz_set_str(numerator, digits.c_str(), 10);
+    }
+    mpz_mul_ui(numerator, numerator, factor);
+    mpz_set_ui(denominator, divisor);
+    const long power = parts.exponent - decimals + tenPower;
+    BigInteger scale;
+    mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(power >= 0 ? power : -power));
+    if (power >= 0)
+        mpz_mul(numerator, numerator, scale);
+    else
+        mpz_mul(denominator, denominator, scale);
+
+    BigInteger cents;
+    divideRounded(cents, numerator, denominator);
+    if (mpz_cmp(cents, beyondDoubleRangeCents()) >= 0)
+        throw AmountRangeError("beyond the double range");
+    std::string centDigits = decimalDigits(cents);
+    if (centDigits.size() <= static_cast<size_t>(kMaxCentDigits))
+        return centsText(parts.negative, std::move(centDigits));
+
+    // 1e18 and beyond: 15 significant digits of the exact value. Its integer
+    // part in hundredths has integerDigits digits (20 or more).
+    BigInteger whole;
+    mpz_tdiv_q(whole, numerator, denominator);
+    long integerDigits = static_cast<long>(decimalDigits(whole).size());
+    mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(integerDigits - kRateDigits));
+    mpz_mul(denominator, denominator, scale);
+    BigInteger significant;
+    divideRounded(significant, numerator, denominator);
+    std::string significantDigits = decimalDigits(significant);
+    if (significantDigits.size() > static_cast<size_t>(kRateDigits)) { // rounded up to 10^15
+        significantDigits.pop_back();
+        ++integerDigits;
+    }
+    // value = 0.d1d2... x 10^E with E = integerDigits - 2 (hundredths).
+    return rateFormText(parts.negative, std::move(significantDigits),
+                        static_cast<int>(integerDigits - kCentScale));
+}
+
+// Reads an amount for the official conversion: the reading rules and the
+// double range of parseAmount, with the exact digits kept.
+AmountText readOfficialAmount(const QString &text)
+{
+    AmountText parts = readAmountText(text, regionalSettings().decimalSeparator);
+    static_cast<void>(valueOf(parts)); // throws beyond the double range
+    return parts;
+}
+} // namespace
+
+double parseAmount(const QString &text)
+{
+    return parseAmount(text, regionalSettings().decimalSeparator);
+}
+
+double parseAmount(const QString &text, QChar separator)
+{
+    return valueOf(readAmountText(text, separator));
 }
 
 QString formatAmount(double value)
@@ -232,18 +451,7 @@ QString formatAmount(double value)
     }
     if (cents.size() > static_cast<size_t>(kMaxCentDigits))
         return rateText(value);
-    if (cents.size() < 3)
-        cents.insert(0, 3 - cents.size(), '0');
-
-    const bool nonZero = cents.find_first_not_of('0') != std::string::npos;
-    QString out;
-    out.reserve(static_cast<qsizetype>(cents.size()) + 2);
-    if (value < 0 && nonZero)
-        out += QLatin1Char('-');
-    out += QLatin1String(cents.data(), static_cast<qsizetype>(cents.size() - 2));
-    out += regionalSettings().decimalSeparator;
-    out += QLatin1String(cents.data() + cents.size() - 2, 2);
-    return out;
+    return centsText(value < 0, std::move(cents));
 }
 
 QString rateText(double value)
@@ -261,46 +469,25 @@ QString rateText(double value)
         digits.pop_back();
         ++exponent;
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    return rateFormText(value < 0, std::move(digits), exponent);
+}
 
-    const QChar separator = regionalSettings().decimalSeparator;
-    QString out;
-    if (value < 0)
-        out += QLatin1Char('-');
-    const auto digitText = [&](size_t from, size_t count = std::string::npos) {
-        const size_t length = std::min(count, digits.size() - from);
-        return QLatin1String(digits.data() + from, static_cast<qsizetype>(length));
-    };
+QString officialCypToEuro(const QString &text)
+{
+    // CYP / 0.585274 in hundredths: x 10^6 / 585274 x 10^2.
+    return exactResult(readOfficialAmount(text), 1, kOfficialRateMillionths, kOfficialRateScale + kCentScale);
+}
 
-    if (exponent > kPlainExponentMax || exponent < kPlainExponentMin) {
-        out += QLatin1Char(digits[0]);
-        if (digits.size() > 1) {
-            out += separator;
-            out += digitText(1);
-        }
-        out += QLatin1Char('E');
-        out += QString::number(exponent - 1);
-    } else if (exponent <= 0) {
-        out += QLatin1Char('0');
-        out += separator;
-        out += QString(-exponent, QLatin1Char('0'));
-        out += digitText(0);
-    } else {
-        const size_t integerCount = static_cast<size_t>(exponent);
-        if (digits.size() <= integerCount) {
-            out += digitText(0);
-            out += QString(static_cast<qsizetype>(integerCount - digits.size()), QLatin1Char('0'));
-        } else {
-            out += digitText(0, integerCount);
-            out += separator;
-            out += digitText(integerCount);
-        }
-    }
-    return out;
+QString officialEuroToCyp(const QString &text)
+{
+    // EURO x 0.585274 in hundredths: x 585274 / 10^6 x 10^2.
+    return exactResult(readOfficialAmount(text), kOfficialRateMillionths, 1, kCentScale - kOfficialRateScale);
 }
 
 QString ConverterState::convertCypToEuro(const QString &text) const
 {
+    if (official)
+        return officialCypToEuro(text);
     const double product = parseAmount(text) * rate;
     if (!std::isfinite(product))
         throw AmountRangeError("beyond the double range");
@@ -309,6 +496,8 @@ QString ConverterState::convertCypToEuro(const QString &text) const
 
 QString ConverterState::convertEuroToCyp(const QString &text) const
 {
+    if (official)
+        return officialEuroToCyp(text);
     const double amount = parseAmount(text);
     if (rate == 0)
         throw AmountRangeError("division by zero");
