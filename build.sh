@@ -15,7 +15,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 run_packages=(
   g++ make cmake pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libgl-dev libjpeg-dev
+  libgl-dev libjpeg-dev libgmp-dev
   fonts-wine fonts-dejavu-core
 )
 # What the tests add: a display for the real-program check, sanitizers (with

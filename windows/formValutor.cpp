@@ -40,6 +40,11 @@ const QString kConvertingEuroToCyp = QStringLiteral("Status: Converting EURO to 
 const QString kConverted = QStringLiteral("Status: Converted!");
 const QString kReady = QStringLiteral("Status: Ready...");
 
+// [Rate] Official: "1" while the Official EU Rules item is checked, else "0".
+const QString kOfficialKey = QStringLiteral("Official");
+const QString kOfficialOn = QStringLiteral("1");
+const QString kOfficialOff = QStringLiteral("0");
+
 void showModal(QDialog *dialog)
 {
     if (dialog)
@@ -68,7 +73,8 @@ TFrmValutor::TFrmValutor(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrm
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignedLeft, kDesignedTop);
     FormCreate();
-    setStatus(kRatePanel, QStringLiteral("Rate: ") + rateText(m_state.rate));
+    ui->mnuToolsOfficial->setChecked(m_state.official);
+    showRateInForce();
     setStatus(kStatusPanel, kReady);
 }
 
@@ -187,6 +193,9 @@ void TFrmValutor::setupMenus()
     for (QAction *action : {ui->mnuToolsRates, ui->ChangeLink1, ui->OnlineRates1})
         action->setShortcutContext(Qt::WindowShortcut);
 
+    // Checkable: the handler gets the new check state.
+    connect(ui->mnuToolsOfficial, &QAction::triggered, this, &TFrmValutor::mnuToolsOfficialClick);
+
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("popuMenu"));
     m_popupMenu->addActions({ui->popConvert, ui->popReset, ui->popExit});
@@ -195,6 +204,11 @@ void TFrmValutor::setupMenus()
 QString TFrmValutor::statusText(int panel) const
 {
     return m_statusPanels[panel]->text();
+}
+
+void TFrmValutor::showRateInForce()
+{
+    setStatus(kRatePanel, QStringLiteral("Rate: ") + rateText(m_state.official ? kOfficialRate : m_state.rate));
 }
 
 void TFrmValutor::setStatus(int panel, const QString &text)
@@ -219,6 +233,10 @@ void TFrmValutor::FormCreate()
             m_state.onlineRatesLink = link.isEmpty() ? defaultLink : link;
 
             m_state.rateDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
+
+            // Only "1" turns the official rule on; a missing key or any
+            // other value leaves it off, and the file as it is.
+            m_state.official = settings.readString(QStringLiteral("Rate"), kOfficialKey, QString()) == kOfficialOn;
 
             showMessage(MessageKind::Information,
                         {QStringLiteral("The last rate used with this program was:"), QString(),
@@ -377,6 +395,26 @@ void TFrmValutor::btnOnlineRatesLink()
 void TFrmValutor::btnOpenLastLink()
 {
     btnOnlineRatesLink();
+}
+
+// Official EU Rules: stored at once and in force at once. When the write
+// fails, the drive box is shown and the item and the rule stay as they were.
+void TFrmValutor::mnuToolsOfficialClick(bool checked)
+{
+    const bool stored = guardSettingsAccess(
+        AfterDriveError::ReturnToWindow,
+        [checked] {
+            Settings settings = openSettings();
+            settings.writeString(QStringLiteral("Rate"), kOfficialKey, checked ? kOfficialOn : kOfficialOff);
+            releaseSettings(settings);
+        },
+        this);
+    if (!stored) {
+        ui->mnuToolsOfficial->setChecked(m_state.official);
+        return;
+    }
+    m_state.official = checked;
+    showRateInForce();
 }
 
 void TFrmValutor::openAboutForm()

@@ -70,6 +70,7 @@ private:
     void openLinkForm();
     void btnOnlineRatesLink();
     void btnOpenLastLink();
+    void mnuToolsOfficialClick(bool checked);
     void openAboutForm();
     void btnHelpClick();
     void lblTitleEnterKeyClick();
@@ -81,6 +82,8 @@ private:
     void setupControls();
     void setupMenus();
     void setStatus(int panel, const QString &text);
+    // Panel 1: the rate that the conversions use.
+    void showRateInForce();
     // Converts the text of txtIOLeft (cypToEuro) or txtIORight into
     // targetField; false (after the input message) when the text is not an
     // amount or the result is out of range.

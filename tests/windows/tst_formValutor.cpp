@@ -6,14 +6,17 @@
 #include "core/regional.h"
 #include "core/settings.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "files.h"
 #include "urlcatcher.h"
 
 class TestFormValutor : public QObject
@@ -40,12 +43,20 @@ private slots:
     void picturesOpenTheirAddresses();
     void shutdownSavesThePlace();
     void refusedShutdownSaveStillCloses();
+    void officialRulesAtOnceAndAfterARestart();
+    void officialKeyReadsAsOffUnlessOne_data();
+    void officialKeyReadsAsOffUnlessOne();
+    void refusedOfficialWritePutsTheItemBack_data();
+    void refusedOfficialWritePutsTheItemBack();
 
 private:
     TFrmValutor *createWindow();
     AmountEdit *field(const char *name) { return m_window->findChild<AmountEdit *>(QLatin1String(name)); }
     void writeSettingsFile(const QByteArray &content);
     QStringList boxCaptions() const;
+    QAction *officialItem() const { return m_window->findChild<QAction *>(QStringLiteral("mnuToolsOfficial")); }
+    // Types text into a field and presses Enter; gives the other field's text.
+    QString typeAndConvert(const char *from, const QString &text);
 
     QTemporaryDir *m_config = nullptr;
     TFrmValutor *m_window = nullptr;
@@ -383,6 +394,134 @@ void TestFormValutor::refusedShutdownSaveStillCloses()
     QCOMPARE(closed.size(), 1);
     QCOMPARE(boxCaptions(), QStringList({"Error"}));
     QCOMPARE(m_boxes[0].lines.last(), QStringLiteral("The program will now close..."));
+}
+
+QString TestFormValutor::typeAndConvert(const char *from, const QString &text)
+{
+    AmountEdit *source = field(from);
+    source->setFocus();
+    source->clear();
+    QTest::keyClicks(source, text);
+    QTest::keyClick(source, Qt::Key_Return);
+    return field(qstrcmp(from, "txtIOLeft") == 0 ? "txtIORight" : "txtIOLeft")->text();
+}
+
+void TestFormValutor::officialRulesAtOnceAndAfterARestart()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const QList<MessageRecord> startBox = m_boxes;
+    m_boxes.clear();
+
+    // Checkable, right after On-line Rates, off at the first start.
+    QAction *official = officialItem();
+    QCOMPARE(official->text(), QStringLiteral("Official &EU Rules"));
+    QVERIFY(official->isCheckable());
+    QVERIFY(!official->isChecked());
+    const QList<QAction *> tools = m_window->findChild<QMenu *>(QStringLiteral("ools1"))->actions();
+    QCOMPARE(tools.indexOf(official), tools.indexOf(m_window->findChild<QAction *>(QStringLiteral("OnlineRates1"))) + 1);
+    QCOMPARE(typeAndConvert("txtIOLeft", QStringLiteral("12.44")), QStringLiteral("21.25"));
+
+    // On: stored at once, in force at once, the official rate in panel 1,
+    // and it fits its panel.
+    official->trigger();
+    QVERIFY(official->isChecked());
+    QCOMPARE(openSettings().readString("Rate", "Official", "(none)"), QStringLiteral("1"));
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 0.585274"));
+    auto *ratePanel = m_window->findChild<QLabel *>(QStringLiteral("statusPanel1"));
+    QVERIFY(ratePanel->contentsRect().width() >= ratePanel->fontMetrics().horizontalAdvance(ratePanel->text()));
+    QCOMPARE(typeAndConvert("txtIOLeft", QStringLiteral("12.44")), QStringLiteral("21.26"));
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converted!"));
+    QCOMPARE(typeAndConvert("txtIORight", QStringLiteral("27.91")), QStringLiteral("16.33"));
+    QVERIFY(m_boxes.isEmpty());
+
+    // A restart: still on; the start box and the stored rate are untouched.
+    delete m_window;
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].lines, startBox.value(0).lines);
+    m_boxes.clear();
+    QVERIFY(officialItem()->isChecked());
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 0.585274"));
+    QCOMPARE(typeAndConvert("txtIORight", QStringLiteral("1000000")), QStringLiteral("585274.00"));
+    QCOMPARE(openSettings().readString("Rate", "Last", "(none)"), QStringLiteral("(none)"));
+
+    // Off again: the stored rate and the default rule are back.
+    officialItem()->trigger();
+    QVERIFY(!officialItem()->isChecked());
+    QCOMPARE(openSettings().readString("Rate", "Official", "(none)"), QStringLiteral("0"));
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 1.708601"));
+    QCOMPARE(typeAndConvert("txtIORight", QStringLiteral("1000000")), QStringLiteral("585274.15"));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestFormValutor::officialKeyReadsAsOffUnlessOne_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("on");
+
+    QTest::newRow("no settings file") << QByteArray() << false;
+    QTest::newRow("key missing") << QByteArray("[Rate]\nLast=2\n") << false;
+    QTest::newRow("zero") << QByteArray("[Rate]\nOfficial=0\n") << false;
+    QTest::newRow("empty") << QByteArray("[Rate]\nOfficial=\n") << false;
+    QTest::newRow("two") << QByteArray("[Rate]\nOfficial=2\n") << false;
+    QTest::newRow("a word") << QByteArray("[Rate]\nOfficial=true\n") << false;
+    QTest::newRow("one with decimals") << QByteArray("[Rate]\nOfficial=1.0\n") << false;
+    QTest::newRow("hexadecimal one") << QByteArray("[Rate]\nOfficial=0x1\n") << false;
+    QTest::newRow("in another section") << QByteArray("[Web]\nOfficial=1\n") << false;
+    QTest::newRow("one") << QByteArray("[Rate]\nOfficial=1\n") << true;
+    QTest::newRow("one, key in other case") << QByteArray("[rate]\nofficial=1\n") << true;
+}
+
+void TestFormValutor::officialKeyReadsAsOffUnlessOne()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, on);
+    if (!content.isEmpty())
+        writeSettingsFile(content);
+    const QStringList before = tree(m_config->path());
+    createWindow();
+    QCOMPARE(officialItem()->isChecked(), on);
+    QCOMPARE(m_window->converterState().official, on);
+    QCOMPARE(m_window->statusText(1), on ? QStringLiteral("Rate: 0.585274") : QStringLiteral("Rate: ") + rateText(m_window->converterState().rate));
+    QCOMPARE(boxCaptions(), QStringList({"Information"}));
+    // Reading changes nothing on disk.
+    QCOMPARE(tree(m_config->path()), before);
+    if (!content.isEmpty())
+        QCOMPARE(bytesOf(settingsFilePath()), content);
+}
+
+void TestFormValutor::refusedOfficialWritePutsTheItemBack_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("turning it on") << false;
+    QTest::newRow("turning it off") << true;
+}
+
+void TestFormValutor::refusedOfficialWritePutsTheItemBack()
+{
+    QFETCH(bool, on);
+    if (on)
+        writeSettingsFile("[Rate]\nOfficial=1\n");
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const QString ratePanel = m_window->statusText(1);
+    const QString euro = typeAndConvert("txtIOLeft", QStringLiteral("12.44"));
+    m_boxes.clear();
+    // A folder where the settings file should be: the write is refused.
+    QFile::remove(settingsFilePath());
+    QVERIFY(QDir().mkpath(settingsFilePath()));
+
+    officialItem()->trigger();
+    QCOMPARE(boxCaptions(), QStringList({"Error"}));
+    QCOMPARE(m_boxes[0].lines, driveErrorLines(AfterDriveError::ReturnToWindow));
+    QCOMPARE(officialItem()->isChecked(), on);
+    QCOMPARE(m_window->converterState().official, on);
+    QCOMPARE(m_window->statusText(1), ratePanel);
+    QCOMPARE(typeAndConvert("txtIOLeft", QStringLiteral("12.44")), euro);
+    QCOMPARE(euro, on ? QStringLiteral("21.26") : QStringLiteral("21.25"));
+    QVERIFY(QFileInfo(settingsFilePath()).isDir());
 }
 
 QTEST_MAIN(TestFormValutor)
