@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
+#include <optional>
 #include <string>
 
 // GMP's exact integers carry the official conversion: it multiplies and
@@ -269,7 +269,125 @@ AmountText readAmountText(const QString &text, QChar separator)
 }
 
 // The official conversion works on the amount's exact value, never on a
-// double: the digits typed times a power of ten, in GMP integers.
+// double: the digits typed times a power of ten, as integers. The result in
+// hundredths is numerator / denominator; its floor and remainder give the
+// cent rounded half away from zero, and the floor alone gives the rate form
+// (see exactResultText).
+
+// The official rate as the exact fraction 585274 / 10^6 (CYP per EURO).
+constexpr unsigned long kOfficialRateMillionths = 585274;
+constexpr long kOfficialRateScale = 6;
+// Results are rounded to hundredths.
+constexpr long kCentScale = 2;
+// Significant digits that a 64-bit integer always holds.
+constexpr int kDigitsIn64Bits = 19;
+
+// An amount's magnitude taken from its text: digits x 10^power.
+struct ExactAmount
+{
+    std::string digits;        // without leading zeros; empty for zero
+    std::uint64_t leading = 0; // the value of digits while they fit 64 bits
+    long power = 0;
+};
+
+ExactAmount exactAmount(const AmountText &parts)
+{
+    ExactAmount amount;
+    amount.digits.reserve(parts.mantissa.size());
+    long decimals = 0;
+    bool inFraction = false;
+    for (const char c : parts.mantissa) {
+        if (c == '.') {
+            inFraction = true;
+            continue;
+        }
+        if (inFraction)
+            ++decimals;
+        if (c == '0' && amount.digits.empty())
+            continue;
+        amount.digits.push_back(c);
+        if (amount.digits.size() <= static_cast<size_t>(kDigitsIn64Bits))
+            amount.leading = amount.leading * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    amount.power = parts.exponent - decimals;
+    return amount;
+}
+
+// The result text from the result in hundredths: cents rounded half away
+// from zero, and whole, the digits of its floor, asked for only from 1e18 on.
+// There the rate form rounds the exact value to 15 significant digits; as
+// whole has 20 digits or more, the floor's 16th digit alone decides the
+// rounding (a fraction below one unit never reaches the next half).
+template<typename WholeDigits>
+QString exactResultText(bool negative, std::string cents, WholeDigits wholeDigits)
+{
+    if (cents.size() <= static_cast<size_t>(kMaxCentDigits))
+        return centsText(negative, std::move(cents));
+    const std::string whole = wholeDigits();
+    std::string digits = whole.substr(0, kRateDigits);
+    // value = 0.d1d2... x 10^exponent; whole counts hundredths.
+    int exponent = static_cast<int>(whole.size()) - static_cast<int>(kCentScale);
+    if (whole[kRateDigits] >= '5' && incrementDigits(digits)) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+    }
+    return rateFormText(negative, std::move(digits), exponent);
+}
+
+#ifdef __SIZEOF_INT128__
+using Wide = unsigned __int128;
+
+// The decimal digits of a 128-bit integer below 10^38, in two 64-bit halves.
+std::string decimalDigits(Wide value)
+{
+    constexpr std::uint64_t kTen19 = 10'000'000'000'000'000'000u;
+    char buffer[48];
+    char *end = buffer;
+    if (value >> 64 == 0) {
+        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(value)).ptr;
+    } else {
+        // value < 10^38, so value / 10^19 < 10^19 < 2^64.
+        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(value / kTen19)).ptr;
+        char low[24];
+        const char *lowEnd = std::to_chars(low, low + sizeof low, static_cast<std::uint64_t>(value % kTen19)).ptr;
+        const auto lowLength = lowEnd - low;
+        end = std::fill_n(end, kDigitsIn64Bits - lowLength, '0');
+        end = std::copy(static_cast<const char *>(low), lowEnd, end);
+    }
+    return std::string(buffer, end);
+}
+
+constexpr Wide power10(long exponent)
+{
+    Wide result = 1;
+    for (; exponent > 0; --exponent)
+        result *= 10;
+    return result;
+}
+
+// The conversion in 128-bit integers when they surely hold it: the amount
+// below 10^19, the factor below 10^6, so the numerator stays below
+// 10^(digits + 6 + power) <= 10^38 < 2^128, and the denominator (the divisor
+// below 10^6 times at most 10^13) below 10^19. Empty when they may not.
+std::optional<QString> smallExactResult(bool negative, const ExactAmount &amount, unsigned long factor,
+                                        unsigned long divisor, long power)
+{
+    constexpr long kMaxNumeratorDigits = 38;
+    constexpr long kFactorDigits = 6;
+    constexpr long kMaxDenominatorPower = 13;
+    const long digits = static_cast<long>(amount.digits.size());
+    if (digits > kDigitsIn64Bits || power > kMaxNumeratorDigits - kFactorDigits - digits
+        || -power > kMaxDenominatorPower || factor >= 1'000'000 || divisor >= 1'000'000)
+        return std::nullopt;
+    const Wide numerator = Wide(amount.leading) * factor * power10(power);
+    const Wide denominator = Wide(divisor) * power10(-power);
+    const Wide whole = numerator / denominator;
+    const Wide remainder = numerator % denominator;
+    const Wide cents = whole + (2 * remainder >= denominator ? 1 : 0);
+    return exactResultText(negative, decimalDigits(cents), [whole] { return decimalDigits(whole); });
+}
+#endif
 
 // An mpz_t that frees itself.
 class BigInteger
@@ -286,12 +404,6 @@ public:
 private:
     mpz_t m_value;
 };
-
-// The official rate as the exact fraction 585274 / 10^6 (CYP per EURO).
-constexpr unsigned long kOfficialRateMillionths = 585274;
-constexpr long kOfficialRateScale = 6;
-// Results are rounded to hundredths.
-constexpr long kCentScale = 2;
 
 // The smallest magnitude in hundredths that is beyond the double range: from
 // halfway between the largest double and 2^1024 on, a double is infinite.
@@ -322,85 +434,50 @@ std::string decimalDigits(mpz_srcptr value)
     return digits;
 }
 
-// Divides numerator by divisor and rounds the quotient half away from zero
-// (both are positive).
-void divideRounded(mpz_ptr quotient, mpz_srcptr numerator, mpz_srcptr divisor)
+// The conversion in GMP integers, for any amount.
+QString bigExactResult(bool negative, const ExactAmount &amount, unsigned long factor, unsigned long divisor,
+                       long power)
 {
-    BigInteger remainder;
-    mpz_tdiv_qr(quotient, remainder, numerator, divisor);
-    mpz_mul_2exp(remainder, remainder, 1);
-    if (mpz_cmp(remainder, divisor) >= 0)
-        mpz_add_ui(quotient, quotient, 1);
-}
-
-// The result text of an amount times factor / divisor x 10^tenPower, where
-// the result is in hundredths: rounded once to the hundredth, or, from 1e18
-// on, to 15 significant digits of the exact value.
-QString exactResult(const AmountText &parts, unsigned long factor, unsigned long divisor, long tenPower)
-{
-    // The amount's magnitude is the integer of its digits (leading zeros
-    // dropped) times ten to the power of the exponent less the decimals.
-    std::string digits;
-    digits.reserve(parts.mantissa.size());
-    long decimals = 0;
-    bool inFraction = false;
-    for (const char c : parts.mantissa) {
-        if (c == '.') {
-            inFraction = true;
-            continue;
-        }
-        if (inFraction)
-            ++decimals;
-        if (c != '0' || !digits.empty())
-            digits.push_back(c);
-    }
-    if (digits.empty())
-        return centsText(false, std::string(1, '0'));
-
     BigInteger numerator;
     BigInteger denominator;
-    if (digits.size() <= static_cast<size_t>(std::numeric_limits<unsigned long>::digits10)) {
-        unsigned long small = 0;
-        std::from_chars(digits.data(), digits.data() + digits.size(), small);
-        mpz_set_ui(numerator, small);
-    } else {
-        mpz_set_str(numerator, digits.c_str(), 10);
-    }
+    BigInteger scale;
+    mpz_set_str(numerator, amount.digits.c_str(), 10);
     mpz_mul_ui(numerator, numerator, factor);
     mpz_set_ui(denominator, divisor);
-    const long power = parts.exponent - decimals + tenPower;
-    BigInteger scale;
     mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(power >= 0 ? power : -power));
     if (power >= 0)
         mpz_mul(numerator, numerator, scale);
     else
         mpz_mul(denominator, denominator, scale);
 
+    BigInteger whole;
+    BigInteger remainder;
+    mpz_tdiv_qr(whole, remainder, numerator, denominator);
     BigInteger cents;
-    divideRounded(cents, numerator, denominator);
+    mpz_set(cents, whole);
+    mpz_mul_2exp(remainder, remainder, 1);
+    if (mpz_cmp(remainder, denominator) >= 0)
+        mpz_add_ui(cents, cents, 1);
     if (mpz_cmp(cents, beyondDoubleRangeCents()) >= 0)
         throw AmountRangeError("beyond the double range");
-    std::string centDigits = decimalDigits(cents);
-    if (centDigits.size() <= static_cast<size_t>(kMaxCentDigits))
-        return centsText(parts.negative, std::move(centDigits));
+    return exactResultText(negative, decimalDigits(cents), [&whole] { return decimalDigits(whole); });
+}
 
-    // 1e18 and beyond: 15 significant digits of the exact value. Its integer
-    // part in hundredths has integerDigits digits (20 or more).
-    BigInteger whole;
-    mpz_tdiv_q(whole, numerator, denominator);
-    long integerDigits = static_cast<long>(decimalDigits(whole).size());
-    mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(integerDigits - kRateDigits));
-    mpz_mul(denominator, denominator, scale);
-    BigInteger significant;
-    divideRounded(significant, numerator, denominator);
-    std::string significantDigits = decimalDigits(significant);
-    if (significantDigits.size() > static_cast<size_t>(kRateDigits)) { // rounded up to 10^15
-        significantDigits.pop_back();
-        ++integerDigits;
-    }
-    // value = 0.d1d2... x 10^E with E = integerDigits - 2 (hundredths).
-    return rateFormText(parts.negative, std::move(significantDigits),
-                        static_cast<int>(integerDigits - kCentScale));
+// The result text of an amount times factor / divisor x 10^tenPower, where
+// the result is in hundredths: rounded once to the hundredth, or, from 1e18
+// on, to 15 significant digits of the exact value. Throws AmountRangeError
+// for a result beyond the double range.
+QString exactResult(const AmountText &parts, unsigned long factor, unsigned long divisor, long tenPower)
+{
+    const ExactAmount amount = exactAmount(parts);
+    if (amount.digits.empty())
+        return centsText(false, std::string(1, '0'));
+    const long power = amount.power + tenPower;
+#ifdef __SIZEOF_INT128__
+    if (std::optional<QString> small = smallExactResult(parts.negative, amount, factor, divisor, power))
+        return *std::move(small);
+#endif
+    return bigExactResult(parts.negative, amount, factor, divisor, power);
 }
 
 // Reads an amount for the official conversion: the reading rules and the
@@ -408,7 +485,11 @@ QString exactResult(const AmountText &parts, unsigned long factor, unsigned long
 AmountText readOfficialAmount(const QString &text)
 {
     AmountText parts = readAmountText(text, regionalSettings().decimalSeparator);
-    static_cast<void>(valueOf(parts)); // throws beyond the double range
+    // Below 10^308 an amount is surely within the double range; from there
+    // on the reader's own value decides.
+    constexpr int kSurelyInRangeExponent = 308;
+    if (parts.significantSeen && parts.firstSignificantPower + parts.exponent >= kSurelyInRangeExponent)
+        static_cast<void>(valueOf(parts)); // throws beyond the double range
     return parts;
 }
 } // namespace
