@@ -272,7 +272,7 @@ AmountText readAmountText(const QString &text, QChar separator)
 // double: the digits typed times a power of ten, as integers. The result in
 // hundredths is numerator / denominator; its floor and remainder give the
 // cent rounded half away from zero, and the floor alone gives the rate form
-// (see exactResultText).
+// (see exactRateFormText).
 
 // The official rate as the exact fraction 585274 / 10^6 (CYP per EURO).
 constexpr unsigned long kOfficialRateMillionths = 585274;
@@ -313,17 +313,12 @@ ExactAmount exactAmount(const AmountText &parts)
     return amount;
 }
 
-// The result text from the result in hundredths: cents rounded half away
-// from zero, and whole, the digits of its floor, asked for only from 1e18 on.
-// There the rate form rounds the exact value to 15 significant digits; as
-// whole has 20 digits or more, the floor's 16th digit alone decides the
-// rounding (a fraction below one unit never reaches the next half).
-template<typename WholeDigits>
-QString exactResultText(bool negative, std::string cents, WholeDigits wholeDigits)
+// The rate form of a result from 1e18 on, from whole, the digits of the
+// floor of the result in hundredths. It rounds the exact value to 15
+// significant digits; as whole has 20 digits or more, its 16th digit alone
+// decides (a fraction below one unit never reaches the next half).
+QString exactRateFormText(bool negative, const std::string &whole)
 {
-    if (cents.size() <= static_cast<size_t>(kMaxCentDigits))
-        return centsText(negative, std::move(cents));
-    const std::string whole = wholeDigits();
     std::string digits = whole.substr(0, kRateDigits);
     // value = 0.d1d2... x 10^exponent; whole counts hundredths.
     int exponent = static_cast<int>(whole.size()) - static_cast<int>(kCentScale);
@@ -348,9 +343,11 @@ std::string decimalDigits(Wide value)
         end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(value)).ptr;
     } else {
         // value < 10^38, so value / 10^19 < 10^19 < 2^64.
-        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(value / kTen19)).ptr;
+        const Wide high = value / kTen19;
+        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(high)).ptr;
         char low[24];
-        const char *lowEnd = std::to_chars(low, low + sizeof low, static_cast<std::uint64_t>(value % kTen19)).ptr;
+        const char *lowEnd =
+            std::to_chars(low, low + sizeof low, static_cast<std::uint64_t>(value - high * kTen19)).ptr;
         const auto lowLength = lowEnd - low;
         end = std::fill_n(end, kDigitsIn64Bits - lowLength, '0');
         end = std::copy(static_cast<const char *>(low), lowEnd, end);
@@ -381,11 +378,14 @@ std::optional<QString> smallExactResult(bool negative, const ExactAmount &amount
         || -power > kMaxDenominatorPower || factor >= 1'000'000 || divisor >= 1'000'000)
         return std::nullopt;
     const Wide numerator = Wide(amount.leading) * factor * power10(power);
+    // One division: the remainder from the quotient.
     const Wide denominator = Wide(divisor) * power10(-power);
     const Wide whole = numerator / denominator;
-    const Wide remainder = numerator % denominator;
+    const Wide remainder = numerator - whole * denominator;
     const Wide cents = whole + (2 * remainder >= denominator ? 1 : 0);
-    return exactResultText(negative, decimalDigits(cents), [whole] { return decimalDigits(whole); });
+    if (cents >= power10(kMaxCentDigits))
+        return exactRateFormText(negative, decimalDigits(whole));
+    return centsText(negative, decimalDigits(cents));
 }
 #endif
 
@@ -460,7 +460,10 @@ QString bigExactResult(bool negative, const ExactAmount &amount, unsigned long f
         mpz_add_ui(cents, cents, 1);
     if (mpz_cmp(cents, beyondDoubleRangeCents()) >= 0)
         throw AmountRangeError("beyond the double range");
-    return exactResultText(negative, decimalDigits(cents), [&whole] { return decimalDigits(whole); });
+    std::string centDigits = decimalDigits(cents);
+    if (centDigits.size() > static_cast<size_t>(kMaxCentDigits))
+        return exactRateFormText(negative, decimalDigits(whole));
+    return centsText(negative, std::move(centDigits));
 }
 
 // The result text of an amount times factor / divisor x 10^tenPower, where
