@@ -10,10 +10,11 @@
 #include <optional>
 #include <string>
 
-// GMP's exact integers carry the official conversion: it multiplies and
-// divides the amount exactly as typed and rounds once. GMP is kept up in
-// Debian on every release the program is built for (libgmp-dev), where the
-// decimal libraries are not.
+// The official conversion multiplies and divides the amount exactly as typed
+// and rounds once, in exact integers: 128-bit ones where they surely hold
+// the numbers, GMP's for every other amount. GMP is exact, well kept and
+// packaged by Debian on every release the program is built for (libgmp-dev),
+// where a decimal library is not.
 #include <gmp.h>
 
 namespace {
@@ -378,9 +379,9 @@ std::optional<QString> smallExactResult(bool negative, const ExactAmount &amount
         || -power > kMaxDenominatorPower || factor >= 1'000'000 || divisor >= 1'000'000)
         return std::nullopt;
     const Wide numerator = Wide(amount.leading) * factor * power10(power);
-    // One division: the remainder from the quotient.
     const Wide denominator = Wide(divisor) * power10(-power);
     const Wide whole = numerator / denominator;
+    // One division: the remainder from the quotient.
     const Wide remainder = numerator - whole * denominator;
     const Wide cents = whole + (2 * remainder >= denominator ? 1 : 0);
     if (cents >= power10(kMaxCentDigits))
@@ -495,6 +496,7 @@ AmountText readOfficialAmount(const QString &text)
         static_cast<void>(valueOf(parts)); // throws beyond the double range
     return parts;
 }
+
 } // namespace
 
 double parseAmount(const QString &text)
