@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Valutor set-up on Debian 12 or 13: installs the missing system packages,
-# builds, and then starts the program (./build.sh run), runs every test
-# (./build.sh test), builds the Debian package (./build.sh package), or builds
-# it with its tests and starts it installed on a fresh tree of this release
-# (./build.sh package-test).
+# builds, and then
+#   ./build.sh run            starts the program;
+#   ./build.sh test           runs every test;
+#   ./build.sh package        builds the Debian package (with its tests);
+#   ./build.sh package-test   builds it with its tests and starts it installed
+#                             on a fresh tree of this release;
+#   ./build.sh release SUITE  does package-test inside a fresh tree of another
+#                             release (tests/release/run.sh);
+#   ./build.sh install MODE   only installs the packages MODE needs.
 # Runs as root, or through sudo for the install step.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -51,6 +56,11 @@ package_test_packages=(
   debootstrap
   xvfb xauth xdotool xclip x11-utils
   dbus-daemon at-spi2-core
+)
+# What tests/release/run.sh needs on this machine to make a fresh tree of
+# another release (the rest is installed inside that tree).
+release_packages=(
+  debootstrap
 )
 
 # Stage times, printed at the end ("== Stage times").
@@ -136,7 +146,7 @@ build_package() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files -z --cached --others --exclude-standard | xargs -0 tar -cf - | tar -xf - -C "$scratch/valutor"
   else
-    tar --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$scratch/valutor"
+    tar --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . | tar -xf - -C "$scratch/valutor"
   fi
   local werror=()
   [ "${VALUTOR_WERROR:-OFF}" = ON ] && werror=(env "DEB_CXXFLAGS_APPEND=${DEB_CXXFLAGS_APPEND:+$DEB_CXXFLAGS_APPEND }-Werror")
@@ -150,17 +160,34 @@ build_package() {
   ls "$package_dir"/valutor_*.deb
 }
 
+# The packages that each mode installs.
+install_for() {
+  case "$1" in
+    run) install_missing "${run_packages[@]}" ;;
+    test) install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
+            "${package_test_packages[@]}" ;;
+    package) install_build_dependencies ;;
+    package-test) install_missing "${package_test_packages[@]}"; install_build_dependencies ;;
+    release) install_missing "${release_packages[@]}" ;;
+    *) echo "usage: $0 install [run|test|package|package-test|release]" >&2; exit 2 ;;
+  esac
+}
+
 trap print_stage_times EXIT
 case "$mode" in
+  install)
+    # Only the packages that the named mode needs; nothing is built.
+    install_for "${2:-run}"
+    ;;
   run)
-    install_missing "${run_packages[@]}"
+    install_for run
     configure_and_build -DBUILD_TESTING=OFF -DVALUTOR_BENCH=OFF -DVALUTOR_WERROR=OFF
     trap - EXIT
     exec "$build_dir/valutor"
     ;;
   test)
     stage "Packages"
-    install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" "${package_test_packages[@]}"
+    install_for test
     stage "Build (gcc, warnings as errors)"
     configure_and_build -DBUILD_TESTING=ON -DVALUTOR_BENCH=ON -DVALUTOR_WERROR=ON
     stage "Tests"
@@ -192,21 +219,26 @@ case "$mode" in
     tests/package/run.sh "$package_dir"/valutor_*.deb
     ;;
   package)
-    install_build_dependencies
+    install_for package
     stage "The Debian package"
     build_package
     ;;
   package-test)
     stage "Packages"
-    install_missing "${package_test_packages[@]}"
-    install_build_dependencies
+    install_for package-test
     stage "The Debian package, built with its tests"
     build_package
     stage "The package installed into a fresh Debian tree"
     tests/package/run.sh "$package_dir"/valutor_*.deb
     ;;
+  release)
+    # The package built, tested and installed on a fresh tree of another
+    # Debian release (default: trixie).
+    install_for release
+    tests/release/run.sh "${2:-trixie}"
+    ;;
   *)
-    echo "usage: $0 [run|test|package|package-test]" >&2
+    echo "usage: $0 [run|test|package|package-test|release [SUITE]|install MODE]" >&2
     exit 2
     ;;
 esac
