@@ -66,7 +66,14 @@ else
     || { tail -n 20 "$work/debootstrap.log"; fail "debootstrap failed"; }
 fi
 rm -f "$tree/etc/apt/sources.list"
-cp -a /etc/apt/sources.list /etc/apt/sources.list.d /etc/apt/apt.conf.d "$tree/etc/apt/" 2>/dev/null || true
+cp -a /etc/apt/sources.list /etc/apt/sources.list.d "$tree/etc/apt/" 2>/dev/null || true
+# This machine's own apt settings (a proxy, say): the files that no package
+# owns. A package's file would meet its own copy as a changed conffile.
+for file in /etc/apt/apt.conf.d/*; do
+  if [ -f "$file" ] && ! dpkg -S "$file" >/dev/null 2>&1; then
+    cp -a "$file" "$tree/etc/apt/apt.conf.d/"
+  fi
+done
 cp "$deb" "$tree/tmp/"
 mount -t proc proc "$tree/proc"
 in_tree() { chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"; }

@@ -80,8 +80,15 @@ Suites: $suite-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
-  # This machine's apt settings (a proxy, for one) hold there too.
-  cp -a /etc/apt/apt.conf.d/. "$tree/etc/apt/apt.conf.d/" 2>/dev/null || true
+  # This machine's own apt settings (a proxy, say) hold there too: the files
+  # that no package owns. A package's file would meet its own copy as a
+  # changed conffile.
+  local file
+  for file in /etc/apt/apt.conf.d/*; do
+    if [ -f "$file" ] && ! dpkg -S "$file" >/dev/null 2>&1; then
+      cp -a "$file" "$tree/etc/apt/apt.conf.d/"
+    fi
+  done
   # The tree for the installed package: the same fresh tree, untouched.
   cp -a "$tree/." "$fresh/"
   mv "$fresh" "$tree/var/tmp/fresh-tree"
