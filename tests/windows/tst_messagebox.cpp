@@ -177,7 +177,12 @@ void TestMessageBox::boxWithoutOwnerBelongsToTheOpenModalDialog()
 
     // Opened behind the modal dialog, the box could not be reached; this holds
     // too while another program has the focus and no window of ours is active.
+    // Qt 6.5 deprecates this call in favour of QWidget::activateWindow(),
+    // which cannot leave no window active; Qt 6.4 has nothing newer.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(nullptr);
+    QT_WARNING_POP
     SeenBox seen = watchBox([] { showMessage(MessageKind::Warning, {QStringLiteral("Saved")}); }, Close::ClickOk);
     QCOMPARE(seen.parent, &dialog);
 
