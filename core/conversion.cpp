@@ -62,11 +62,13 @@ bool incrementDigits(std::string &digits)
     return true;
 }
 
-QString nonFiniteText(double value)
+// Every value the program writes comes from a read or a conversion that
+// fails on anything beyond the double range; a non-finite value here is
+// refused the same way instead of being taken apart as digits.
+void requireFinite(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (!std::isfinite(value))
+        throw AmountRangeError("not a finite number");
 }
 
 // An amount text taken apart by the reading steps below.
@@ -206,8 +208,7 @@ double parseAmount(const QString &text, QChar separator)
 
 QString formatAmount(double value)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
+    requireFinite(value);
 
     const double magnitude = std::fabs(value);
     std::string cents; // the rounded magnitude in hundredths, as digits
@@ -248,8 +249,7 @@ QString formatAmount(double value)
 
 QString rateText(double value)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
+    requireFinite(value);
     if (value == 0)
         return QStringLiteral("0");
 

@@ -26,10 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-constexpr qsizetype kByteOrderMarkSize = 3;
+namespace ini {
 
 enum class LineKind { Blank, Comment, Section, Key, Other };
 
@@ -43,6 +40,16 @@ struct Line
     qsizetype valueBegin = 0; // key lines: after '=' and the blanks that follow it
     QByteArrayView name;      // section and key lines: the trimmed name, as stored
 };
+
+} // namespace ini
+
+namespace {
+
+using ini::Line;
+using ini::LineKind;
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr qsizetype kByteOrderMarkSize = 3;
 
 bool isBlank(char c)
 {
@@ -271,12 +278,22 @@ struct FileContent
 };
 
 // Reads at most kMaxFileSize + 1 bytes from an open file: one byte more than
-// allowed shows a file that grew since fstat().
+// allowed shows a file that grew since fstat(). The buffer starts at the
+// size fstat() gave, plus the byte that shows growth.
 FileContent readOpenFile(int fd)
 {
-    QByteArray bytes(IniFile::kMaxFileSize + 1, Qt::Uninitialized);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return {FileState::Failed, {}, qt_error_string(errno)};
+    const qsizetype limit = IniFile::kMaxFileSize + 1;
+    QByteArray bytes(std::clamp<qsizetype>(info.st_size + 1, 1, limit), Qt::Uninitialized);
     qsizetype total = 0;
-    while (total < bytes.size()) {
+    for (;;) {
+        if (total == bytes.size()) {
+            if (bytes.size() == limit)
+                break;
+            bytes.resize(std::min(bytes.size() * 2, limit));
+        }
         const ssize_t got = ::pread(fd, bytes.data() + total, static_cast<size_t>(bytes.size() - total), total);
         if (got < 0 && errno == EINTR)
             continue;
@@ -635,18 +652,31 @@ void checkStorable(const QString &section, const QString &key, const QString &va
         throw SettingsError("A settings name or value is not valid text.");
 }
 
-std::optional<QString> findValue(const QByteArray &text, const QString &section, const QString &key)
+Parsed::Parsed(QByteArray text)
+    : m_text(std::move(text)), m_lines(splitLines(m_text))
 {
-    const std::vector<Line> lines = splitLines(text);
-    const Location location = locate(lines, section, key);
+}
+
+Parsed::~Parsed() = default;
+Parsed::Parsed(Parsed &&) noexcept = default;
+Parsed &Parsed::operator=(Parsed &&) noexcept = default;
+
+std::optional<QString> Parsed::value(const QString &section, const QString &key) const
+{
+    const Location location = locate(m_lines, section, key);
     if (location.key < 0)
         return std::nullopt;
-    const Line &line = lines[static_cast<size_t>(location.key)];
+    const Line &line = m_lines[static_cast<size_t>(location.key)];
     QByteArrayView value = trimmedBytes(
-        QByteArrayView(text.constData() + line.valueBegin, line.contentEnd - line.valueBegin));
+        QByteArrayView(m_text.constData() + line.valueBegin, line.contentEnd - line.valueBegin));
     if (value.size() >= 2 && isQuote(value.front()) && value.front() == value.back())
         value = value.sliced(1, value.size() - 2);
     return QString::fromUtf8(value);
+}
+
+std::optional<QString> findValue(const QByteArray &text, const QString &section, const QString &key)
+{
+    return Parsed(text).value(section, key);
 }
 
 QByteArray withValue(const QByteArray &text, const QString &section, const QString &key,

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 // The INI text of the settings file, handled as raw bytes so that a write
 // changes one key and leaves every other byte as it was.
@@ -35,6 +36,25 @@
 //   SettingsError: line breaks anywhere, ']' in a section name, '=' in a key
 //   name, or a key name that would read as a comment or a section.
 namespace ini {
+
+struct Line;
+
+// A file's text, split into lines once for any number of lookups.
+class Parsed
+{
+public:
+    explicit Parsed(QByteArray text = {});
+    ~Parsed();
+    Parsed(Parsed &&) noexcept;
+    Parsed &operator=(Parsed &&) noexcept;
+
+    // The value of key in section, or nothing when either is missing.
+    std::optional<QString> value(const QString &section, const QString &key) const;
+
+private:
+    QByteArray m_text;
+    std::vector<Line> m_lines;
+};
 
 // The value of key in section, or nothing when either is missing.
 std::optional<QString> findValue(const QByteArray &text, const QString &section, const QString &key);

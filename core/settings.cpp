@@ -117,8 +117,8 @@ std::optional<QString> Settings::storedValue(const QString &section, const QStri
 {
     const QString path = settingsFilePath();
     if (!m_read || m_read->path != path)
-        m_read = Read{path, IniFile(path).text()};
-    return ini::findValue(m_read->text, section, key);
+        m_read = Read{path, ini::Parsed(IniFile(path).text())};
+    return m_read->text.value(section, key);
 }
 
 QString Settings::readString(const QString &section, const QString &key, const QString &def) const

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/errors.h"
+#include "core/inifile.h"
 
 // The settings file: the application-data folder's path with the extension
 // ".ini" put in place of its own (so $XDG_CONFIG_HOME/valutor.ini), or the
@@ -44,7 +45,7 @@ private:
     struct Read
     {
         QString path;
-        QByteArray text;
+        ini::Parsed text;
     };
     mutable std::optional<Read> m_read;
 };

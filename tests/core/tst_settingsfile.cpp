@@ -134,6 +134,7 @@ private slots:
     void twoWritersKeepEachOthersKeys();
     void whatLiesAtTheLockPlaceNeverStallsAWrite_data();
     void whatLiesAtTheLockPlaceNeverStallsAWrite();
+    void lockThatCannotBeRemovedLocksNobodyOut();
     void lockThatCannotBeHadIsToldApart_data();
     void lockThatCannotBeHadIsToldApart();
     void folderThatTakesNoNewFiles_data();
@@ -319,6 +320,36 @@ void TestSettingsFile::whatLiesAtTheLockPlaceNeverStallsAWrite()
     QCOMPARE(tree(m_dir->path()), expected);
     if (kind == QLatin1String("link to file"))
         QCOMPARE(bytesOf(elsewhere), elsewhereBytes);
+}
+
+// A lock file that its user may lock but not remove (another user's, in a
+// shared folder with the sticky bit) stays behind after each write; the
+// next write, of the same copy or another, still gets the lock at once.
+void TestSettingsFile::lockThatCannotBeRemovedLocksNobodyOut()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root to make another user's lock file in a sticky folder");
+    const QString lock = path() + QStringLiteral(".lock");
+    putBytes(lock, {});
+    QCOMPARE(chmod(QFile::encodeName(lock).constData(), 0666), 0);
+    QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 01777), 0);
+
+    const int code = inChild([this] {
+        if (!dropRoot())
+            return kOtherFailure;
+        IniFile file(path());
+        file.setLockWait(std::chrono::milliseconds(0));
+        try {
+            file.setValue(QStringLiteral("Rate"), QStringLiteral("Last"), QStringLiteral("2.500000"));
+            file.setValue(QStringLiteral("Rate"), QStringLiteral("Date"), QStringLiteral("01/02/25"));
+        } catch (const SettingsError &) {
+            return kRefused;
+        }
+        return kWritten;
+    });
+    QCOMPARE(code, kWritten);
+    QCOMPARE(bytesOf(path()), QByteArray("[Rate]\nLast=2.500000\nDate=01/02/25\n"));
+    QVERIFY(QFileInfo::exists(lock));
 }
 
 // A lock that another running copy holds is waited for, a bounded time,

@@ -15,14 +15,13 @@
 #include <QtTest>
 
 #include "urlcatcher.h"
+#include "boxrecorder.h"
 
 class TestFormValutor : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -40,6 +39,7 @@ private slots:
     void picturesOpenTheirAddresses();
     void shutdownSavesThePlace();
     void refusedShutdownSaveStillCloses();
+    void worksUnderTheDesktopsCommaLocale();
 
 private:
     TFrmValutor *createWindow();
@@ -49,26 +49,17 @@ private:
 
     QTemporaryDir *m_config = nullptr;
     TFrmValutor *m_window = nullptr;
-    QList<MessageRecord> m_boxes;
+    BoxRecorder m_recorder;
+    const QList<MessageRecord> &m_boxes = m_recorder.boxes();
     UrlCatcher m_urls;
 };
-
-void TestFormValutor::cleanupTestCase()
-{
-    setMessageHook({});
-}
-
-void TestFormValutor::initTestCase()
-{
-    setMessageHook([this](const MessageRecord &box) { m_boxes << box; });
-}
 
 void TestFormValutor::init()
 {
     m_config = new QTemporaryDir;
     qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-    m_boxes.clear();
+    m_recorder.clear();
     m_urls.opened.clear();
 }
 
@@ -185,7 +176,7 @@ void TestFormValutor::enterConvertsBothWays()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
 
     QTest::keyClicks(field("txtIOLeft"), "100");
     QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
@@ -206,7 +197,7 @@ void TestFormValutor::letterThenEnterShowsInputMessage()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     field("txtIORight")->setText(QStringLiteral("5.00"));
 
     QTest::keyClicks(field("txtIOLeft"), "a");
@@ -221,7 +212,6 @@ void TestFormValutor::letterThenEnterShowsInputMessage()
                                              "the two decimal number format:   999.99", "",
                                              "(Do not use: Aa-Zz characters, spaces or symbols)", "",
                                              "Click OK to return..."}));
-    QCOMPARE(m_boxes[0].lines.value(1), QStringLiteral("the two decimal number format:   999.99"));
     QCOMPARE(field("txtIORight")->text(), QStringLiteral("5.00"));
     QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting CYP pounds to EURO..."));
 }
@@ -230,7 +220,7 @@ void TestFormValutor::convertPictureUsesTheFocusedField()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     auto *convert = m_window->findChild<PictureButton *>(QStringLiteral("btnConvert"));
 
     // Both fields empty, focus in the left one: one input message.
@@ -238,7 +228,7 @@ void TestFormValutor::convertPictureUsesTheFocusedField()
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(QApplication::focusWidget(), field("txtIOLeft"));
 
-    m_boxes.clear();
+    m_recorder.clear();
     field("txtIORight")->setFocus();
     field("txtIORight")->setText(QStringLiteral("1000000"));
     QTest::mouseClick(convert, Qt::LeftButton);
@@ -257,7 +247,7 @@ void TestFormValutor::clickInsideFieldConverts()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
 
     field("txtIOLeft")->setText(QStringLiteral("100"));
     QTest::mouseClick(field("txtIOLeft"), Qt::LeftButton);
@@ -293,7 +283,7 @@ void TestFormValutor::typingLimitAppliesToTypingOnly()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     QTest::keyClicks(field("txtIOLeft"), "12345678901234567890");
     QCOMPARE(field("txtIOLeft")->text(), QStringLiteral("1234567890123"));
 
@@ -366,7 +356,7 @@ void TestFormValutor::shutdownSavesThePlace()
 
     // The next start opens where the window was left.
     delete m_window;
-    m_boxes.clear();
+    m_recorder.clear();
     createWindow();
     QCOMPARE(m_window->pos(), QPoint(40, 60));
 }
@@ -375,7 +365,7 @@ void TestFormValutor::refusedShutdownSaveStillCloses()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     // A folder where the settings file should be: the write is refused.
     QVERIFY(QDir().mkpath(settingsFilePath()));
     QSignalSpy closed(m_window, &TFrmValutor::closed);
@@ -383,6 +373,39 @@ void TestFormValutor::refusedShutdownSaveStillCloses()
     QCOMPARE(closed.size(), 1);
     QCOMPARE(boxCaptions(), QStringList({"Error"}));
     QCOMPARE(m_boxes[0].lines.last(), QStringLiteral("The program will now close..."));
+}
+
+// Every other test pins a point locale. This one takes the desktop's own
+// regional settings, as the program does, and runs in the comma-locale run
+// of this test (LANG=de_DE.UTF-8); elsewhere it is skipped.
+void TestFormValutor::worksUnderTheDesktopsCommaLocale()
+{
+    loadRegionalSettings();
+    if (regionalSettings().decimalSeparator != u',')
+        QSKIP("runs where the desktop's decimal separator is the comma (the de_DE run)");
+
+    // The Change Rate dialog always writes a point; the date is the
+    // desktop's own short date.
+    const QDate set(2025, 2, 1);
+    writeSettingsFile("[Rate]\nLast=2.500000\nDate=" + formatShortDate(set).toUtf8() + "\n");
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].lines.value(2), "EURO 2,5  set on " + formatShortDate(set));
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 2,5"));
+    m_recorder.clear();
+
+    QTest::keyClicks(field("txtIOLeft"), "100,5");
+    QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("251,25"));
+    QVERIFY(m_boxes.isEmpty());
+
+    field("txtIOLeft")->setText(QString());
+    QTest::keyClicks(field("txtIOLeft"), "100.5"); // a point is no separator here
+    QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].lines, TFrmValutor::inputMessage());
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("251,25"));
 }
 
 QTEST_MAIN(TestFormValutor)
