@@ -298,6 +298,8 @@ void TestSettingsFile::whatLiesAtTheLockPlaceNeverStallsAWrite()
         if (kind == QLatin1String("huge"))
             QCOMPARE(truncate(lockName.constData(), off_t(1) << 30), 0);
         if (kind == QLatin1String("foreign")) {
+            if (geteuid() != 0)
+                QSKIP("needs root to make another user's lock file");
             QCOMPARE(chmod(lockName.constData(), 0), 0);
             QCOMPARE(chown(lockName.constData(), kUnprivileged + 1, kUnprivileged + 1), 0);
         }
