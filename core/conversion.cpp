@@ -132,11 +132,13 @@ QString rateFormText(bool negative, std::string digits, int exponent)
     return out;
 }
 
-QString nonFiniteText(double value)
+// Every value the program writes comes from a read or a conversion that
+// fails on anything beyond the double range; a non-finite value here is
+// refused the same way instead of being taken apart as digits.
+void requireFinite(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (!std::isfinite(value))
+        throw AmountRangeError("not a finite number");
 }
 
 // An amount text taken apart by the reading steps below.
@@ -511,8 +513,7 @@ double parseAmount(const QString &text, QChar separator)
 
 QString formatAmount(double value)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
+    requireFinite(value);
 
     const double magnitude = std::fabs(value);
     std::string cents; // the rounded magnitude in hundredths, as digits
@@ -542,8 +543,7 @@ QString formatAmount(double value)
 
 QString rateText(double value)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
+    requireFinite(value);
     if (value == 0)
         return QStringLiteral("0");
 

@@ -25,6 +25,7 @@ double parseAmount(const QString &text, QChar separator);
 //   0.125 -> "0.13"   -0.005 -> "-0.01"   1.005 -> "1.00"   2.675 -> "2.67"
 //   1000.005 -> "1000.01"   12.5 -> "12.50"   -0.001 -> "0.00"
 //   1.708601e18 -> "1.708601E18"
+// Throws AmountRangeError for an infinity or a NaN.
 QString formatAmount(double value);
 
 // Writes the rate: 15 significant digits, trailing zeros dropped, scientific
@@ -32,6 +33,7 @@ QString formatAmount(double value);
 // below -3.
 //   1.708601 -> "1.708601"   0 -> "0"   1e15 -> "1E15"   0.00001 -> "1E-5"
 //   0.0001 -> "0.0001"       123456789012345678 -> "1.23456789012346E17"
+// Throws AmountRangeError for an infinity or a NaN.
 QString rateText(double value);
 
 // The official conversion by the euro regulations: 1 EURO = 0.585274 CYP

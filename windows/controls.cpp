@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <QValidator>
 
-PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
+PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent), m_renderer(new QSvgRenderer(this))
 {
     initAssets();
     setFocusPolicy(Qt::NoFocus);
@@ -16,18 +16,19 @@ PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 void PictureButton::setPicture(const QString &resourcePath)
 {
     m_picture = resourcePath;
+    m_renderer->load(resourcePath);
+    updateGeometry();
     update();
 }
 
 QSize PictureButton::sizeHint() const
 {
-    QSvgRenderer renderer(m_picture);
-    return renderer.isValid() ? renderer.defaultSize() : QSize(23, 22);
+    return m_renderer->isValid() ? m_renderer->defaultSize() : QSize(23, 22);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
-    QSvgRenderer renderer(m_picture);
+    QSvgRenderer &renderer = *m_renderer;
     if (!renderer.isValid())
         return;
     // Centred at the picture's own size, scaled down only when it would not fit.

@@ -18,14 +18,13 @@
 
 #include "files.h"
 #include "urlcatcher.h"
+#include "boxrecorder.h"
 
 class TestFormValutor : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -48,6 +47,7 @@ private slots:
     void officialKeyReadsAsOffUnlessOne();
     void refusedOfficialWritePutsTheItemBack_data();
     void refusedOfficialWritePutsTheItemBack();
+    void worksUnderTheDesktopsCommaLocale();
 
 private:
     TFrmValutor *createWindow();
@@ -60,26 +60,17 @@ private:
 
     QTemporaryDir *m_config = nullptr;
     TFrmValutor *m_window = nullptr;
-    QList<MessageRecord> m_boxes;
+    BoxRecorder m_recorder;
+    const QList<MessageRecord> &m_boxes = m_recorder.boxes();
     UrlCatcher m_urls;
 };
-
-void TestFormValutor::cleanupTestCase()
-{
-    setMessageHook({});
-}
-
-void TestFormValutor::initTestCase()
-{
-    setMessageHook([this](const MessageRecord &box) { m_boxes << box; });
-}
 
 void TestFormValutor::init()
 {
     m_config = new QTemporaryDir;
     qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-    m_boxes.clear();
+    m_recorder.clear();
     m_urls.opened.clear();
 }
 
@@ -196,7 +187,7 @@ void TestFormValutor::enterConvertsBothWays()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
 
     QTest::keyClicks(field("txtIOLeft"), "100");
     QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
@@ -217,7 +208,7 @@ void TestFormValutor::letterThenEnterShowsInputMessage()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     field("txtIORight")->setText(QStringLiteral("5.00"));
 
     QTest::keyClicks(field("txtIOLeft"), "a");
@@ -232,7 +223,6 @@ void TestFormValutor::letterThenEnterShowsInputMessage()
                                              "the two decimal number format:   999.99", "",
                                              "(Do not use: Aa-Zz characters, spaces or symbols)", "",
                                              "Click OK to return..."}));
-    QCOMPARE(m_boxes[0].lines.value(1), QStringLiteral("the two decimal number format:   999.99"));
     QCOMPARE(field("txtIORight")->text(), QStringLiteral("5.00"));
     QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting CYP pounds to EURO..."));
 }
@@ -241,7 +231,7 @@ void TestFormValutor::convertPictureUsesTheFocusedField()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     auto *convert = m_window->findChild<PictureButton *>(QStringLiteral("btnConvert"));
 
     // Both fields empty, focus in the left one: one input message.
@@ -249,7 +239,7 @@ void TestFormValutor::convertPictureUsesTheFocusedField()
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(QApplication::focusWidget(), field("txtIOLeft"));
 
-    m_boxes.clear();
+    m_recorder.clear();
     field("txtIORight")->setFocus();
     field("txtIORight")->setText(QStringLiteral("1000000"));
     QTest::mouseClick(convert, Qt::LeftButton);
@@ -268,7 +258,7 @@ void TestFormValutor::clickInsideFieldConverts()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
 
     field("txtIOLeft")->setText(QStringLiteral("100"));
     QTest::mouseClick(field("txtIOLeft"), Qt::LeftButton);
@@ -304,7 +294,7 @@ void TestFormValutor::typingLimitAppliesToTypingOnly()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     QTest::keyClicks(field("txtIOLeft"), "12345678901234567890");
     QCOMPARE(field("txtIOLeft")->text(), QStringLiteral("1234567890123"));
 
@@ -377,7 +367,7 @@ void TestFormValutor::shutdownSavesThePlace()
 
     // The next start opens where the window was left.
     delete m_window;
-    m_boxes.clear();
+    m_recorder.clear();
     createWindow();
     QCOMPARE(m_window->pos(), QPoint(40, 60));
 }
@@ -386,7 +376,7 @@ void TestFormValutor::refusedShutdownSaveStillCloses()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     // A folder where the settings file should be: the write is refused.
     QVERIFY(QDir().mkpath(settingsFilePath()));
     QSignalSpy closed(m_window, &TFrmValutor::closed);
@@ -411,7 +401,7 @@ void TestFormValutor::officialRulesAtOnceAndAfterARestart()
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     const QList<MessageRecord> startBox = m_boxes;
-    m_boxes.clear();
+    m_recorder.clear();
 
     // Checkable, right after On-line Rates, off at the first start.
     QAction *official = officialItem();
@@ -441,7 +431,7 @@ void TestFormValutor::officialRulesAtOnceAndAfterARestart()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].lines, startBox.value(0).lines);
-    m_boxes.clear();
+    m_recorder.clear();
     QVERIFY(officialItem()->isChecked());
     QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 0.585274"));
     QCOMPARE(typeAndConvert("txtIORight", QStringLiteral("1000000")), QStringLiteral("585274.00"));
@@ -508,7 +498,7 @@ void TestFormValutor::refusedOfficialWritePutsTheItemBack()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     const QString ratePanel = m_window->statusText(1);
     const QString euro = typeAndConvert("txtIOLeft", QStringLiteral("12.44"));
-    m_boxes.clear();
+    m_recorder.clear();
     // A folder where the settings file should be: the write is refused.
     QFile::remove(settingsFilePath());
     QVERIFY(QDir().mkpath(settingsFilePath()));
@@ -522,6 +512,39 @@ void TestFormValutor::refusedOfficialWritePutsTheItemBack()
     QCOMPARE(typeAndConvert("txtIOLeft", QStringLiteral("12.44")), euro);
     QCOMPARE(euro, on ? QStringLiteral("21.26") : QStringLiteral("21.25"));
     QVERIFY(QFileInfo(settingsFilePath()).isDir());
+}
+
+// Every other test pins a point locale. This one takes the desktop's own
+// regional settings, as the program does, and runs in the comma-locale run
+// of this test (LANG=de_DE.UTF-8); elsewhere it is skipped.
+void TestFormValutor::worksUnderTheDesktopsCommaLocale()
+{
+    loadRegionalSettings();
+    if (regionalSettings().decimalSeparator != u',')
+        QSKIP("runs where the desktop's decimal separator is the comma (the de_DE run)");
+
+    // The Change Rate dialog always writes a point; the date is the
+    // desktop's own short date.
+    const QDate set(2025, 2, 1);
+    writeSettingsFile("[Rate]\nLast=2.500000\nDate=" + formatShortDate(set).toUtf8() + "\n");
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].lines.value(2), "EURO 2,5  set on " + formatShortDate(set));
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 2,5"));
+    m_recorder.clear();
+
+    QTest::keyClicks(field("txtIOLeft"), "100,5");
+    QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("251,25"));
+    QVERIFY(m_boxes.isEmpty());
+
+    field("txtIOLeft")->setText(QString());
+    QTest::keyClicks(field("txtIOLeft"), "100.5"); // a point is no separator here
+    QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].lines, TFrmValutor::inputMessage());
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("251,25"));
 }
 
 QTEST_MAIN(TestFormValutor)

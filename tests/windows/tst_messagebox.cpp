@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "windows/messagebox.h"
+#include "boxrecorder.h"
 
 Q_DECLARE_METATYPE(MessageKind)
 
@@ -222,10 +223,9 @@ void TestMessageBox::failureTextGetsFullStop()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
 
-    QList<MessageRecord> boxes;
-    setMessageHook([&](const MessageRecord &box) { boxes << box; });
+    BoxRecorder recorder;
     showFailure(text);
-    setMessageHook({});
+    const QList<MessageRecord> boxes = recorder.take();
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, MessageKind::Error);
@@ -251,8 +251,7 @@ void TestMessageBox::failedSettingsAccessShowsTheDriveBox()
     QFETCH(bool, returnToWindow);
     QFETCH(QString, lastLine);
 
-    QList<MessageRecord> boxes;
-    setMessageHook([&](const MessageRecord &box) { boxes << box; });
+    BoxRecorder recorder;
     bool finished = false;
     const bool succeeded = guardSettingsAccess(
         returnToWindow ? AfterDriveError::ReturnToWindow : AfterDriveError::ProgramCloses, [&] {
@@ -262,7 +261,7 @@ void TestMessageBox::failedSettingsAccessShowsTheDriveBox()
                 throw 42;
             finished = true;
         });
-    setMessageHook({});
+    const QList<MessageRecord> boxes = recorder.take();
 
     QCOMPARE(succeeded, failure == 0);
     QCOMPARE(finished, failure == 0); // a failure skips the rest of the access

@@ -25,6 +25,7 @@
 #include "windows/programWindows.h"
 
 #include "ownedwindows.h"
+#include "boxrecorder.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ private slots:
 
 private:
     QTemporaryDir m_config;
+    BoxRecorder m_boxes; // the start box is answered at once
 };
 
 void TestX11Windows::initTestCase()
@@ -67,7 +69,6 @@ void TestX11Windows::initTestCase()
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     installApplicationFonts();
-    setMessageHook([](const MessageRecord &) {});
     createProgramWindows();
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
@@ -77,7 +78,6 @@ void TestX11Windows::cleanupTestCase()
 {
     delete FrmValutor;
     FrmValutor = nullptr;
-    setMessageHook({});
 }
 
 void TestX11Windows::windowManagerHints_data()
