@@ -22,11 +22,53 @@ QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSiz
     return {left, top};
 }
 
+QRect DialogPlacement::outerFrame(const QWidget *window)
+{
+    // Under a window manager the X server knows best where a mapped window
+    // is; Qt's idea can lag behind it.
+    if (window->isVisible() && windowManagerRunning()) {
+        if (const std::optional<QRect> frame = serverFrameGeometry(window))
+            return *frame;
+    }
+    return window->frameGeometry();
+}
+
+QMargins DialogPlacement::borderOf(QWidget *window, const QWidget *likeWindow)
+{
+    // The window manager tells the border of a window not yet mapped when
+    // asked; otherwise it is taken to be like the converter window's.
+    if (windowManagerRunning()) {
+        if (const std::optional<QMargins> extents = askFrameExtents(window))
+            return *extents;
+        if (likeWindow) {
+            if (const std::optional<QMargins> extents = frameExtents(likeWindow))
+                return *extents;
+        }
+    }
+    if (!likeWindow)
+        return {};
+    const QRect frame = likeWindow->frameGeometry();
+    const QRect client = likeWindow->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+void DialogPlacement::placeFrameAt(QWidget *window, const QPoint &frameTopLeft, const QMargins &border)
+{
+    // Before its native window exists Qt places a window by its outer
+    // frame; afterwards by its client area.
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        window->move(frameTopLeft);
+    else
+        moveClientTo(window, frameTopLeft + QPoint(border.left(), border.top()));
+}
+
 void DialogPlacement::place(QWidget *window)
 {
     // Before every mapping: Qt rewrites the border hints when it creates
-    // the native window.
+    // the native window, and window managers drop the state of a hidden one.
     setCloseBoxOnlyBorder(window);
+    skipTaskbarAndPager(window);
     if (m_placed)
         return;
     m_placed = true;
@@ -36,12 +78,9 @@ void DialogPlacement::place(QWidget *window)
     const QWidget *mainWindow = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     const QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect();
-    const QRect anchor = mainWindow ? mainWindow->frameGeometry() : desktop;
+    const QRect anchor = mainWindow ? outerFrame(mainWindow) : desktop;
 
-    // A window not yet shown has no frame of its own yet: it gets the same
-    // border as the converter window.
-    QSize frameSize = window->frameGeometry().size();
-    if (frameSize == window->size() && mainWindow)
-        frameSize += mainWindow->frameGeometry().size() - mainWindow->size();
-    window->move(centredOn(anchor, frameSize, desktop));
+    const QMargins border = borderOf(window, mainWindow);
+    const QSize frameSize = window->size().grownBy(border);
+    placeFrameAt(window, centredOn(anchor, frameSize, desktop), border);
 }
