@@ -48,12 +48,13 @@ protected:
         if (!shownOn)
             return;
         const QRect area = shownOn->geometry();
-        const QMargins border = DialogPlacement::borderOf(this, owner);
-        const QSize frame = size().grownBy(border);
-        DialogPlacement::placeFrameAt(this,
-                                      {area.left() + (area.width() - frame.width()) / 2,
-                                       area.top() + (area.height() - frame.height()) / 2},
-                                      border);
+        DialogPlacement::placeFrameAt(
+            this,
+            [area](const QSize &frame) {
+                return QPoint(area.left() + (area.width() - frame.width()) / 2,
+                              area.top() + (area.height() - frame.height()) / 2);
+            },
+            DialogPlacement::borderOf(this, owner));
     }
 };
 

@@ -2,8 +2,19 @@
 #include "windowhints.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// How long a window manager gets to frame a window before its place is
+// checked once, and how far off a frame may be.
+constexpr int kFrameCheckMs = 200;
+constexpr int kFrameTolerance = 2;
+
+} // namespace
 
 QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
 {
@@ -53,14 +64,32 @@ QMargins DialogPlacement::borderOf(QWidget *window, const QWidget *likeWindow)
                     frame.bottom() - client.bottom());
 }
 
-void DialogPlacement::placeFrameAt(QWidget *window, const QPoint &frameTopLeft, const QMargins &border)
+void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, const QMargins &border)
 {
     // Before its native window exists Qt places a window by its outer
     // frame; afterwards by its client area.
+    const QPoint frameTopLeft = where(window->size().grownBy(border));
     if (!window->testAttribute(Qt::WA_WState_Created))
         window->move(frameTopLeft);
     else
         moveClientTo(window, frameTopLeft + QPoint(border.left(), border.top()));
+    if (!windowManagerRunning())
+        return;
+    // A window manager that did not tell its border before mapping (or told
+    // another one than it drew) gets the window moved once it has framed it.
+    QTimer::singleShot(kFrameCheckMs, window, [window = QPointer<QWidget>(window), where] {
+        if (!window || !window->isVisible())
+            return;
+        const std::optional<QRect> frame = serverFrameGeometry(window);
+        if (!frame)
+            return;
+        const QPoint wanted = where(frame->size());
+        const QPoint off = wanted - frame->topLeft();
+        if (qAbs(off.x()) <= kFrameTolerance && qAbs(off.y()) <= kFrameTolerance)
+            return;
+        const QMargins drawn = frameExtents(window).value_or(QMargins());
+        moveClientTo(window, wanted + QPoint(drawn.left(), drawn.top()));
+    });
 }
 
 void DialogPlacement::place(QWidget *window)
@@ -80,7 +109,7 @@ void DialogPlacement::place(QWidget *window)
     const QRect desktop = screen ? screen->availableGeometry() : QRect();
     const QRect anchor = mainWindow ? outerFrame(mainWindow) : desktop;
 
-    const QMargins border = borderOf(window, mainWindow);
-    const QSize frameSize = window->size().grownBy(border);
-    placeFrameAt(window, centredOn(anchor, frameSize, desktop), border);
+    placeFrameAt(
+        window, [anchor, desktop](const QSize &frameSize) { return centredOn(anchor, frameSize, desktop); },
+        borderOf(window, mainWindow));
 }

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 // Places a dialog or information window when it is shown: centred on the
@@ -31,8 +33,10 @@ public:
     static QMargins borderOf(QWidget *window, const QWidget *likeWindow);
 
     // Moves a window not yet mapped so that its outer frame, with the given
-    // border, lands at frameTopLeft.
-    static void placeFrameAt(QWidget *window, const QPoint &frameTopLeft, const QMargins &border);
+    // border, lands where where() puts a frame of its size. Under a window
+    // manager the frame it drew is checked once it is mapped.
+    using FramePlace = std::function<QPoint(const QSize &frameSize)>;
+    static void placeFrameAt(QWidget *window, const FramePlace &where, const QMargins &border);
 
 private:
     bool m_placed = false;
