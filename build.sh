@@ -29,19 +29,21 @@ run_packages=(
   g++ make cmake pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   qt6-svg-plugins?
-  libgl-dev libjpeg-dev libgmp-dev
+  libgl-dev libjpeg-dev libgmp-dev libxcb1-dev
   fonts-wine fonts-dejavu-core
 )
 # What the tests add: a display for the real-program check, sanitizers (with
 # llvm's symbolizer, for readable reports and for the leak suppressions), the
 # fuzzer, the desktop-file and metainfo validators, the benchmarks, a Wayland
-# session with XWayland, a dark style, locales to try.
+# session with XWayland, a dark style, locales to try, and four window
+# managers to run the program under.
 test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   clang libclang-rt-dev llvm
   desktop-file-utils appstream
   python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev
   weston xwayland qt6-wayland adwaita-qt6 locales
+  openbox xfwm4 icewm kwin-x11 wmctrl
 )
 # What building the Debian package adds (dpkg-buildpackage also wants the
 # build-essential set).

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QDialog;
 class QMenu;
 class ChangeDialog;
 
@@ -54,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     // The handlers of the controls, menus and keys.
@@ -77,6 +80,15 @@ private:
     void cypIconClick();
     void eurIconClick();
 
+    // Shows a dialog modally, then gives this window and its amount field
+    // the focus back, whatever the window manager did meanwhile.
+    void showModal(QDialog *dialog);
+    void takeFocusBack();
+    // The outer frame the shutdown save stores: where the window is, or
+    // where it was before a window manager maximised it or made it full
+    // screen.
+    QRect normalFrame() const;
+
     void FormCreate();
     void FormClose();
     void setupControls();
@@ -93,6 +105,9 @@ private:
     ConverterState m_state;
     QLabel *m_statusPanels[2] = {nullptr, nullptr};
     QMenu *m_popupMenu = nullptr;
+    // The outer frame before the latest move, and before the one before.
+    QRect m_normalFrame;
+    QRect m_previousNormalFrame;
 };
 
 extern TFrmValutor *FrmValutor;

@@ -1,4 +1,5 @@
 #include "windows/controls.h"
+#include "windows/formRates.h"
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
 
@@ -48,6 +49,10 @@ private slots:
     void refusedOfficialWritePutsTheItemBack_data();
     void refusedOfficialWritePutsTheItemBack();
     void worksUnderTheDesktopsCommaLocale();
+    void farPlaceKeepsTheWindowWhole();
+    void maximisedOrFullScreenSavesTheNormalPlace_data();
+    void maximisedOrFullScreenSavesTheNormalPlace();
+    void focusComesBackAfterADialog();
 
 private:
     TFrmValutor *createWindow();
@@ -152,6 +157,17 @@ void TestFormValutor::startupReadsTheSettingsFile_data()
     QTest::newRow("place off the screen is applied as it is")
         << QByteArray("[Window]\nLeft=-5000\nTop=12px\n") << "EURO 1.708601  set on " + today << defaultLink
         << QPoint(-5000, TFrmValutor::kDesignedTop);
+    // X11 coordinates are 16-bit signed: beyond that a place wraps around
+    // (40000 would land at -25536) or overflows Qt's frame arithmetic.
+    QTest::newRow("place beyond what X11 holds is clamped")
+        << QByteArray("[Window]\nLeft=2147483600\nTop=40000\n") << "EURO 1.708601  set on " + today << defaultLink
+        << QPoint(32767, 32767);
+    QTest::newRow("place far left and above is clamped")
+        << QByteArray("[Window]\nLeft=-2147483648\nTop=-40000\n") << "EURO 1.708601  set on " + today
+        << defaultLink << QPoint(-32768, -32768);
+    QTest::newRow("place at the edge of what X11 holds is applied as it is")
+        << QByteArray("[Window]\nLeft=32767\nTop=-32768\n") << "EURO 1.708601  set on " + today << defaultLink
+        << QPoint(32767, -32768);
 }
 
 void TestFormValutor::startupReadsTheSettingsFile()
@@ -545,6 +561,88 @@ void TestFormValutor::worksUnderTheDesktopsCommaLocale()
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].lines, TFrmValutor::inputMessage());
     QCOMPARE(field("txtIORight")->text(), QStringLiteral("251,25"));
+}
+
+void TestFormValutor::farPlaceKeepsTheWindowWhole()
+{
+    // A place near the end of int once collapsed the frame to 5x5, which
+    // the next save then stored.
+    writeSettingsFile("[Window]\nLeft=2147483600\nTop=2147483600\n");
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const QSize designed = m_window->frameGeometry().size();
+    QCOMPARE(m_window->size(), QSize(TFrmValutor::kClientWidth, m_window->minimumHeight()));
+    m_window->close();
+    Settings settings = openSettings();
+    QCOMPARE(settings.readInteger("Window", "Left", 0), 32767);
+    QCOMPARE(settings.readInteger("Window", "Top", 0), 32767);
+    QCOMPARE(settings.readInteger("Window", "Width", 0), designed.width());
+    QCOMPARE(settings.readInteger("Window", "Height", 0), designed.height());
+}
+
+void TestFormValutor::maximisedOrFullScreenSavesTheNormalPlace_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+void TestFormValutor::maximisedOrFullScreenSavesTheNormalPlace()
+{
+    QFETCH(Qt::WindowState, state);
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->move(40, 60);
+    const QRect normal = m_window->frameGeometry();
+    QCOMPARE(normal.topLeft(), QPoint(40, 60));
+
+    // What a window manager does on its own (the border offers neither).
+    m_window->windowHandle()->setWindowStates(state);
+    QTRY_COMPARE(m_window->windowState(), state);
+    QTRY_VERIFY(m_window->frameGeometry() != normal);
+    m_window->close();
+
+    Settings settings = openSettings();
+    QCOMPARE(QRect(settings.readInteger("Window", "Left", 0), settings.readInteger("Window", "Top", 0),
+                   settings.readInteger("Window", "Width", 0), settings.readInteger("Window", "Height", 0)),
+             normal);
+}
+
+void TestFormValutor::focusComesBackAfterADialog()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    FrmRates = new TFrmRates(m_window);
+    m_window->attachDialog(FrmRates);
+    QWidget elsewhere;
+    elsewhere.setGeometry(700, 500, 100, 100);
+
+    // While the dialog closes by its close box, the window manager hands
+    // the focus to another window (as KWin does after a click on the
+    // converter window during the dialog).
+    connect(FrmRates, &QDialog::finished, &elsewhere, [&elsewhere] {
+        elsewhere.show();
+        elsewhere.activateWindow();
+    });
+    QTimer::singleShot(0, FrmRates, [] {
+        QTRY_VERIFY(FrmRates->isVisible());
+        FrmRates->close();
+    });
+    m_window->findChild<QAction *>(QStringLiteral("mnuToolsRates"))->trigger();
+
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field("txtIOLeft")));
+    // And the shortcuts work: Ctrl+R opens Change Rate again.
+    bool reopened = false;
+    QTimer::singleShot(0, FrmRates, [&reopened] {
+        QTRY_VERIFY(FrmRates->isVisible());
+        reopened = true;
+        FrmRates->reject();
+    });
+    QTest::keyClick(m_window, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(reopened);
+    delete FrmRates;
+    FrmRates = nullptr;
 }
 
 QTEST_MAIN(TestFormValutor)
