@@ -43,6 +43,7 @@ cleanup() {
 # and the command.
 if [ -z "${VALUTOR_WM_WORK:-}" ]; then
   trap cleanup EXIT
+  trap "exit 143" TERM INT
   exec 3<>"$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb=$!
