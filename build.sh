@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Valutor set-up on Debian 12: installs the missing system packages, builds,
-# and then starts the program (./build.sh run), runs every test
-# (./build.sh test) or builds the Debian package (./build.sh package).
+# Valutor set-up on Debian 12 or 13: installs the missing system packages,
+# builds, and then
+#   ./build.sh run            starts the program;
+#   ./build.sh test           runs every test;
+#   ./build.sh package        builds the Debian package (with its tests);
+#   ./build.sh package-test   builds it with its tests and starts it installed
+#                             on a fresh tree of this release;
+#   ./build.sh release SUITE  does package-test inside a fresh tree of another
+#                             release (tests/release/run.sh);
+#   ./build.sh install MODE   only installs the packages MODE needs.
 # Runs as root, or through sudo for the install step.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,44 +18,119 @@ build_dir=${VALUTOR_BUILD_DIR:-build}
 package_dir=build-package
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# What the program needs to build and run.
+# Package lists: one name a line or several, as the release calls them, with
+# no version in the name. A name ending in "?" is installed where the
+# release's archive has it and left out where it does not.
+#
+# What the program needs to build and run. Since qt6-svg 6.7.2-5 (Debian 13)
+# the SVG icon and image plugins, which draw the window icon and the menu
+# pictures, ship in qt6-svg-plugins; before, libqt6svg6 held them.
 run_packages=(
   g++ make cmake pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  qt6-svg-plugins?
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libgl-dev libjpeg-dev
+  libgl-dev libjpeg-dev libgmp-dev libxcb1-dev
   fonts-wine fonts-dejavu-core
 )
 # What the tests add: a display for the real-program check, sanitizers (with
 # llvm's symbolizer, for readable reports and for the leak suppressions), the
 # fuzzer, the desktop-file and metainfo validators, the benchmarks, a Wayland
-# session with XWayland, a dark style, locales to try, a fresh Debian tree for
-# the installed package.
+# session with XWayland, a dark style, locales to try, and four window
+# managers to run the program under.
 test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-dev llvm
   desktop-file-utils appstream
   python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev
   weston xwayland qt6-wayland adwaita-qt6 locales
-  debootstrap
+  openbox xfwm4 icewm kwin-x11 wmctrl
 )
 # What building the Debian package adds (dpkg-buildpackage also wants the
 # build-essential set).
 package_packages=(
   build-essential dpkg-dev debhelper fakeroot lintian
 )
+# What the installed-package test (tests/package/run.sh) needs: a fresh
+# Debian tree and an X server to start the program on. The package build's
+# own tests use the same X server, the accessibility bus and the session bus
+# where they are installed.
+package_test_packages=(
+  debootstrap
+  xvfb xauth xdotool xclip x11-utils
+  dbus-daemon at-spi2-core
+)
+# What tests/release/run.sh needs on this machine to make a fresh tree of
+# another release (the rest is installed inside that tree).
+release_packages=(
+  debootstrap
+)
+
+# Stage times, printed at the end ("== Stage times").
+stage_names=()
+stage_seconds=()
+stage_started=
+stage() {
+  stage_done
+  echo "== $1"
+  stage_names+=("$1")
+  stage_started=$SECONDS
+}
+stage_done() {
+  [ -n "$stage_started" ] || return 0
+  stage_seconds+=($((SECONDS - stage_started)))
+  stage_started=
+}
+print_stage_times() {
+  stage_done
+  [ ${#stage_names[@]} -gt 0 ] || return 0
+  echo "== Stage times ($mode)"
+  local i
+  for i in "${!stage_names[@]}"; do
+    printf '%6ss  %s\n' "${stage_seconds[$i]}" "${stage_names[$i]}"
+  done
+}
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+known_to_apt() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
 
 install_missing() {
-  local missing=()
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  local entry name missing=() maybe=()
+  for entry in "$@"; do
+    name=${entry%\?}
+    installed "$name" && continue
+    if [ "$name" = "$entry" ]; then
+      missing+=("$name")
+    elif known_to_apt "$name"; then
+      maybe+=("$name")
+    fi
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+  [ ${#missing[@]} -eq 0 ] && [ ${#maybe[@]} -eq 0 ] && return 0
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
+  # The fresh lists may know a release-only name that the old ones did not.
+  for entry in "$@"; do
+    name=${entry%\?}
+    if [ "$name" != "$entry" ] && ! installed "$name" && known_to_apt "$name"; then
+      maybe+=("$name")
+    fi
+  done
+  missing+=("${maybe[@]}")
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+  echo "Installing: ${missing[*]}"
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_build_dependencies() {
+  install_missing "${package_packages[@]}"
+  if ! dpkg-checkbuilddeps 2>/dev/null; then
+    echo "Installing the build dependencies"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends ./
+  fi
 }
 
 configure_and_build() {
@@ -58,7 +140,8 @@ configure_and_build() {
 
 # Builds valutor_*.deb from a scratch copy of the tree (debhelper writes into
 # the tree and dpkg-buildpackage puts its results beside it) and checks it
-# with lintian; the results land in $package_dir.
+# with lintian; the results land in $package_dir. DEB_BUILD_OPTIONS=nocheck
+# leaves out the tests; VALUTOR_WERROR=ON builds with warnings as errors.
 build_package() {
   local scratch
   scratch=$(mktemp -d)
@@ -66,34 +149,57 @@ build_package() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files -z --cached --others --exclude-standard | xargs -0 tar -cf - | tar -xf - -C "$scratch/valutor"
   else
-    tar --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$scratch/valutor"
+    tar --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . | tar -xf - -C "$scratch/valutor"
   fi
-  (cd "$scratch/valutor" && dpkg-buildpackage -b -us -uc -j"$jobs")
+  local werror=()
+  [ "${VALUTOR_WERROR:-OFF}" = ON ] && werror=(env "DEB_CXXFLAGS_APPEND=${DEB_CXXFLAGS_APPEND:+$DEB_CXXFLAGS_APPEND }-Werror")
+  (cd "$scratch/valutor" && "${werror[@]}" dpkg-buildpackage -b -us -uc -j"$jobs")
   rm -rf "$package_dir"
   mkdir -p "$package_dir"
   mv "$scratch"/*.deb "$scratch"/*.buildinfo "$scratch"/*.changes "$package_dir/"
   rm -rf "$scratch"
-  echo "== lintian"
+  stage "lintian"
   lintian --fail-on error,warning --info "$package_dir"/valutor_*.deb
   ls "$package_dir"/valutor_*.deb
 }
 
+# The packages that each mode installs.
+install_for() {
+  case "$1" in
+    run) install_missing "${run_packages[@]}" ;;
+    test) install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
+            "${package_test_packages[@]}" ;;
+    package) install_build_dependencies ;;
+    package-test) install_missing "${package_test_packages[@]}"; install_build_dependencies ;;
+    release) install_missing "${release_packages[@]}" ;;
+    *) echo "usage: $0 install [run|test|package|package-test|release]" >&2; exit 2 ;;
+  esac
+}
+
+trap print_stage_times EXIT
 case "$mode" in
+  install)
+    # Only the packages that the named mode needs; nothing is built.
+    install_for "${2:-run}"
+    ;;
   run)
-    install_missing "${run_packages[@]}"
+    install_for run
     configure_and_build -DBUILD_TESTING=OFF -DVALUTOR_BENCH=OFF -DVALUTOR_WERROR=OFF
+    trap - EXIT
     exec "$build_dir/valutor"
     ;;
   test)
-    install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+    stage "Packages"
+    install_for test
+    stage "Build (gcc, warnings as errors)"
     configure_and_build -DBUILD_TESTING=ON -DVALUTOR_BENCH=ON -DVALUTOR_WERROR=ON
-    echo "== Tests"
+    stage "Tests"
     ctest --test-dir "$build_dir" --output-on-failure -j"$jobs"
 
     # One clang build serves both: the core and its tests under the
     # sanitizers, and the fuzz targets (whose core is the same sanitized,
     # coverage-instrumented library).
-    echo "== Core under AddressSanitizer and UndefinedBehaviorSanitizer"
+    stage "Core under AddressSanitizer and UndefinedBehaviorSanitizer"
     CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVALUTOR_CORE_ONLY=ON -DVALUTOR_SANITIZE=ON -DVALUTOR_FUZZ=ON -DVALUTOR_BENCH=OFF \
       -DBUILD_TESTING=ON -DVALUTOR_WERROR=ON
@@ -103,27 +209,39 @@ case "$mode" in
       ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
     if [ -x tests/fuzz/run.sh ]; then
-      echo "== Fuzzing the settings reader and the amount reader"
+      stage "Fuzzing the settings reader and the amount reader"
       VALUTOR_FUZZ_BUILD_DIR=build-sanitize tests/fuzz/run.sh "${VALUTOR_FUZZ_SECONDS:-30}"
     fi
 
-    echo "== The Debian package, installed into a fresh Debian tree"
-    build_package
+    # The package as Debian builds it, from the same sources with the same
+    # compiler: its tests have just run above, so the build leaves them out
+    # (./build.sh package-test builds it with them).
+    stage "The Debian package (nocheck)"
+    DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" build_package
+    stage "The package installed into a fresh Debian tree"
     tests/package/run.sh "$package_dir"/valutor_*.deb
     ;;
   package)
-    install_missing "${package_packages[@]}"
-    if ! dpkg-checkbuilddeps 2>/dev/null; then
-      echo "Installing the build dependencies"
-      sudo=()
-      [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-      "${sudo[@]}" apt-get update -qq
-      DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends ./
-    fi
+    install_for package
+    stage "The Debian package"
     build_package
     ;;
+  package-test)
+    stage "Packages"
+    install_for package-test
+    stage "The Debian package, built with its tests"
+    build_package
+    stage "The package installed into a fresh Debian tree"
+    tests/package/run.sh "$package_dir"/valutor_*.deb
+    ;;
+  release)
+    # The package built, tested and installed on a fresh tree of another
+    # Debian release (default: trixie).
+    install_for release
+    tests/release/run.sh "${2:-trixie}"
+    ;;
   *)
-    echo "usage: $0 [run|test|package]" >&2
+    echo "usage: $0 [run|test|package|package-test|release [SUITE]|install MODE]" >&2
     exit 2
     ;;
 esac

@@ -2,10 +2,16 @@
 #include <QApplication>
 #include <QByteArrayList>
 #include <QIcon>
+#include <QSocketNotifier>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/regional.h"
 #include "windows/fonts.h"
@@ -73,6 +79,61 @@ std::optional<int> answerInformationOption(int argc, char *argv[])
     return std::nullopt;
 }
 
+// The signals that ask a program to end (a service stop, a session's
+// logout, a closed terminal, Ctrl+C) close the converter window as File >
+// Exit does, so the shutdown save runs and the program ends with status 0.
+// The handler only writes one byte into a socket pair; the event loop reads
+// it and does the rest.
+int closingSignalSockets[2] = {-1, -1};
+bool closeRequested = false;
+
+extern "C" void onClosingSignal(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    // A full socket already holds a wake-up: losing this byte loses nothing.
+    [[maybe_unused]] const ssize_t written = ::write(closingSignalSockets[1], &byte, 1);
+    errno = savedErrno;
+}
+
+// Closes the converter window once it is up; a signal that comes earlier
+// (while the start box waits) closes it as soon as it is shown.
+void closeConverterWindow()
+{
+    if (FrmValutor && FrmValutor->isVisible())
+        FrmValutor->close();
+    else if (!FrmValutor || !FrmValutor->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        closeRequested = true;
+}
+
+void closeOnEndingSignals(QObject *owner)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, closingSignalSockets) != 0) {
+        std::perror("valutor: signals end the program without saving");
+        return;
+    }
+    auto *notifier = new QSocketNotifier(closingSignalSockets[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
+        char bytes[16];
+        while (::read(closingSignalSockets[0], bytes, sizeof bytes) > 0) {
+        }
+        closeConverterWindow();
+    });
+
+    struct sigaction action {};
+    action.sa_handler = onClosingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        // A hang-up or Ctrl+C that whoever started the program ignores
+        // ("nohup", a background job) stays ignored.
+        struct sigaction inherited {};
+        if (signal != SIGTERM && ::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -101,12 +162,15 @@ int main(int argc, char *argv[])
     // Every text, the start box's included, is taken in the user's language
     // as the windows are built.
     installSystemLanguage();
+    closeOnEndingSignals(&app);
 
     createProgramWindows();
 
     // Closing the converter window ends the program, whatever else is open.
     QObject::connect(FrmValutor, &TFrmValutor::closed, &app, &QApplication::quit, Qt::QueuedConnection);
     FrmValutor->show();
+    if (closeRequested)
+        QMetaObject::invokeMethod(FrmValutor, &QWidget::close, Qt::QueuedConnection);
     const int result = QApplication::exec();
     delete FrmValutor;
     return result;

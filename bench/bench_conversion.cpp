@@ -1,5 +1,7 @@
 // convertCypToEuro against its floor: strtod in the C locale plus
-// snprintf("%.2f") on the same inputs. Report the ratio of the two per input.
+// snprintf("%.2f") on the same inputs, by the default rule (at the stored
+// rate, in doubles) and by the official rule (exact, 0.585274). Report the
+// ratio of each to the floor per input.
 #include "core/conversion.h"
 #include "core/regional.h"
 
@@ -16,17 +18,33 @@ namespace {
 
 const char *const kInputs[] = {"100", "1234.56", " 12 ", "1e18"};
 
-void BM_convertCypToEuro(benchmark::State &state)
+void convert(benchmark::State &state, bool official, bool cypToEuro)
 {
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("mm/dd/yy")});
     ConverterState converter;
     converter.rate = kBuiltInRate;
+    converter.official = official;
     const QString input = QString::fromLatin1(kInputs[state.range(0)]);
     state.SetLabel(kInputs[state.range(0)]);
     for (auto _ : state) {
-        QString result = converter.convertCypToEuro(input);
+        QString result = cypToEuro ? converter.convertCypToEuro(input) : converter.convertEuroToCyp(input);
         benchmark::DoNotOptimize(result);
     }
+}
+
+void BM_convertCypToEuro(benchmark::State &state)
+{
+    convert(state, false, true);
+}
+
+void BM_officialCypToEuro(benchmark::State &state)
+{
+    convert(state, true, true);
+}
+
+void BM_officialEuroToCyp(benchmark::State &state)
+{
+    convert(state, true, false);
 }
 
 void BM_floor_strtod_snprintf(benchmark::State &state)
@@ -45,6 +63,8 @@ void BM_floor_strtod_snprintf(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_convertCypToEuro)->DenseRange(0, 3);
+BENCHMARK(BM_officialCypToEuro)->DenseRange(0, 3);
+BENCHMARK(BM_officialEuroToCyp)->DenseRange(0, 3);
 BENCHMARK(BM_floor_strtod_snprintf)->DenseRange(0, 3);
 
 BENCHMARK_MAIN();

@@ -25,6 +25,7 @@ double parseAmount(const QString &text, QChar separator);
 //   0.125 -> "0.13"   -0.005 -> "-0.01"   1.005 -> "1.00"   2.675 -> "2.67"
 //   1000.005 -> "1000.01"   12.5 -> "12.50"   -0.001 -> "0.00"
 //   1.708601e18 -> "1.708601E18"
+// Throws AmountRangeError for an infinity or a NaN.
 QString formatAmount(double value);
 
 // Writes the rate: 15 significant digits, trailing zeros dropped, scientific
@@ -32,15 +33,40 @@ QString formatAmount(double value);
 // below -3.
 //   1.708601 -> "1.708601"   0 -> "0"   1e15 -> "1E15"   0.00001 -> "1E-5"
 //   0.0001 -> "0.0001"       123456789012345678 -> "1.23456789012346E17"
+// Throws AmountRangeError for an infinity or a NaN.
 QString rateText(double value);
 
-// The converter state: set once by the start-up load, read by everything else.
+// The official conversion by the euro regulations: 1 EURO = 0.585274 CYP
+// (Council Regulation (EC) No 1135/2007), used as it stands both ways, never
+// inverted or rounded; the result rounded once to the cent, an exact half
+// away from zero (Council Regulation (EC) No 1103/97, Articles 4 and 5).
+// The amount is read by the rules of parseAmount, range included, but its
+// value is the exact decimal typed, not the nearest double; the arithmetic is
+// exact. The result is written as formatAmount writes (two decimals, "-0.00"
+// never), and from 1e18 on in the rate form, rounded to 15 significant
+// digits from the exact value. A result beyond the double range fails.
+//   CYP "12.44"   -> "21.26"         EUR "27.91"      -> "16.33"
+//   CYP "1000000" -> "1708601.44"    EUR "1000000"    -> "585274.00"
+//   EUR "2500"    -> "1463.19" (exactly 1463.185)     EUR "-2500" -> "-1463.19"
+//   CYP "0.00292637" -> "0.01" (exactly 0.005)        CYP "-0" -> "0.00"
+//   CYP "1e18"    -> "1.70860144137618E18"
+// The rate shown while this rule is in force; the arithmetic never uses it.
+inline constexpr double kOfficialRate = 0.585274;
+// Pound amount text -> EURO result text. Throws ConversionError.
+QString officialCypToEuro(const QString &text);
+// EURO amount text -> pound result text. Throws ConversionError.
+QString officialEuroToCyp(const QString &text);
+
+// The converter state: set by the start-up load, read by everything else;
+// the Official EU Rules item also switches `official`.
 class ConverterState
 {
 public:
     double rate = 0;
     QDate rateDate;
     QString onlineRatesLink;
+    // Convert by the euro regulations instead of at `rate`.
+    bool official = false;
 
     // Pound amount text -> EURO result text. Throws ConversionError.
     QString convertCypToEuro(const QString &text) const;

@@ -5,11 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
-#include <QLockFile>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -17,13 +22,11 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-constexpr qsizetype kByteOrderMarkSize = 3;
+namespace ini {
 
 enum class LineKind { Blank, Comment, Section, Key, Other };
 
@@ -37,6 +40,16 @@ struct Line
     qsizetype valueBegin = 0; // key lines: after '=' and the blanks that follow it
     QByteArrayView name;      // section and key lines: the trimmed name, as stored
 };
+
+} // namespace ini
+
+namespace {
+
+using ini::Line;
+using ini::LineKind;
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr qsizetype kByteOrderMarkSize = 3;
 
 bool isBlank(char c)
 {
@@ -235,56 +248,57 @@ bool survivesUtf8(const QString &text)
     return QString::fromUtf8(text.toUtf8()) == text;
 }
 
-// Lock file: a lock older than this whose owner cannot be checked counts as
-// left behind (an owner that is gone is seen at once); a write waits at most
-// kLockWait for the lock, trying again every kLockRetry.
-constexpr std::chrono::milliseconds kStaleLockTime(30000);
-constexpr std::chrono::milliseconds kLockWait(5000);
-constexpr std::chrono::milliseconds kLockRetry(5);
+// A write waits at most kLockWait for the lock, trying again every
+// kLockRetry while the event loop keeps running.
+constexpr std::chrono::milliseconds kLockRetry(20);
 
 // A chain of symbolic links longer than this is taken as a loop.
 constexpr int kMaxLinkDepth = 40;
 
-enum class FileState { Missing, Read, Refused };
+// How often a lock file that another copy removed, or a thing in the lock
+// file's place that was taken over, is opened again before giving up.
+constexpr int kLockOpenAttempts = 8;
+
+// A temporary file of a write that never finished, older than this, belongs
+// to no running copy: every write finishes within the lock, in well under a
+// second.
+constexpr std::chrono::seconds kLeftoverAge(60);
+
+// The lock file is created readable by others, so that a copy running with
+// other rights (root in a user's folder) can still lock it read-only.
+constexpr mode_t kLockFileMode = 0644;
+
+enum class FileState { Missing, Read, Refused, Failed };
 
 struct FileContent
 {
     FileState state = FileState::Missing;
     QByteArray bytes;
-    QString why; // Refused: the reason
+    QString why; // Refused, Failed: the reason
 };
 
-// The whole file, read without ever blocking: it is opened non-blocking and
-// checked on the open descriptor, so a FIFO, a device or a file swapped in
-// between cannot stall or flood the read.
-FileContent readWhole(const QString &path)
+// Reads at most kMaxFileSize + 1 bytes from an open file: one byte more than
+// allowed shows a file that grew since fstat(). The buffer starts at the
+// size fstat() gave, plus the byte that shows growth.
+FileContent readOpenFile(int fd)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT) // no file, or a link to none
-            return {};
-        return {FileState::Refused, {}, qt_error_string(errno)};
-    }
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return {FileState::Refused, {}, qt_error_string(errno)};
-    if (!S_ISREG(info.st_mode))
-        return {FileState::Refused, {}, QStringLiteral("not a regular file")};
-    if (info.st_size > IniFile::kMaxFileSize)
-        return {FileState::Refused, {}, QStringLiteral("larger than 1 MiB")};
-
-    // One byte more than allowed shows a file that grew since fstat().
-    QByteArray bytes(IniFile::kMaxFileSize + 1, Qt::Uninitialized);
+        return {FileState::Failed, {}, qt_error_string(errno)};
+    const qsizetype limit = IniFile::kMaxFileSize + 1;
+    QByteArray bytes(std::clamp<qsizetype>(info.st_size + 1, 1, limit), Qt::Uninitialized);
     qsizetype total = 0;
-    while (total < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + total, static_cast<size_t>(bytes.size() - total));
+    for (;;) {
+        if (total == bytes.size()) {
+            if (bytes.size() == limit)
+                break;
+            bytes.resize(std::min(bytes.size() * 2, limit));
+        }
+        const ssize_t got = ::pread(fd, bytes.data() + total, static_cast<size_t>(bytes.size() - total), total);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return {FileState::Refused, {}, qt_error_string(errno)};
+            return {FileState::Failed, {}, qt_error_string(errno)};
         if (got == 0)
             break;
         total += got;
@@ -295,36 +309,108 @@ FileContent readWhole(const QString &path)
     return {FileState::Read, bytes, {}};
 }
 
+// Refused when the open file is not a regular file of sane size.
+FileContent checkOpenFile(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return {FileState::Failed, {}, qt_error_string(errno)};
+    if (!S_ISREG(info.st_mode))
+        return {FileState::Refused, {}, QStringLiteral("not a regular file")};
+    if (info.st_size > IniFile::kMaxFileSize)
+        return {FileState::Refused, {}, QStringLiteral("larger than 1 MiB")};
+    return {FileState::Read, {}, {}};
+}
+
+// The whole file, read without ever blocking: it is opened non-blocking and
+// checked on the open descriptor, so a FIFO, a device or a file swapped in
+// between cannot stall or flood the read. A file that is not there (or a
+// link to none) is Missing; one that the system cannot open or read is
+// Failed.
+FileContent readWhole(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) // no file, a link to none, a file for a folder
+            return {};
+        return {FileState::Failed, {}, qt_error_string(errno)};
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    const FileContent checked = checkOpenFile(fd);
+    if (checked.state != FileState::Read)
+        return checked;
+    return readOpenFile(fd);
+}
+
 // The file that path finally names: path itself, or the end of its chain of
-// symbolic links (which need not exist). Empty for a loop.
+// symbolic links (which need not exist), in its folder's canonical form, so
+// that two paths to one file name it alike. Empty for a loop.
 QString finalTarget(const QString &path)
 {
-    QString target = path;
+    QString target = QFileInfo(path).absoluteFilePath();
     for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
         const QFileInfo info(target);
-        if (!info.isSymLink())
-            return target;
+        if (!info.isSymLink()) {
+            const QString folder = info.dir().canonicalPath();
+            return folder.isEmpty() ? target : QDir(folder).filePath(info.fileName());
+        }
         target = info.symLinkTarget();
     }
     return {};
 }
 
-bool acquire(QLockFile &lock)
+// Waits for a moment, keeping the program's windows painted and its timers
+// and notifiers served, but taking no input from the user.
+void pauseForLock(std::chrono::milliseconds pause)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() >= kLockWait.count())
-            return false;
-        std::this_thread::sleep_for(kLockRetry);
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        QEventLoop loop;
+        QTimer::singleShot(pause, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        std::this_thread::sleep_for(pause);
     }
-    return true;
+}
+
+// Tries tryOnce until it no longer reports the lock held, or until wait has
+// passed.
+template <typename Try>
+LockOutcome tryWithin(std::chrono::milliseconds wait, Try tryOnce)
+{
+    const QDeadlineTimer deadline(wait);
+    for (;;) {
+        const LockOutcome outcome = tryOnce();
+        if (outcome != LockOutcome::HeldByAnotherCopy || deadline.hasExpired())
+            return outcome;
+        pauseForLock(std::min(kLockRetry, std::chrono::milliseconds(deadline.remainingTime())));
+    }
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Exclusive flock() on an open file: Acquired, or held by another copy.
+LockOutcome lockOpenFile(int fd, QString &why)
+{
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno == EWOULDBLOCK)
+            return LockOutcome::HeldByAnotherCopy;
+        why = qt_error_string(errno);
+        return LockOutcome::CannotCreate;
+    }
+    return LockOutcome::Acquired;
 }
 
 // While it lives, a write beyond the file size limit (a shell's "ulimit -f")
 // fails with EFBIG, to be reported like a full disk, instead of ending the
-// program with SIGXFSZ midway, its lock file left behind. The signal's
-// previous handling comes back afterwards.
+// program with SIGXFSZ midway. The signal's previous handling comes back
+// afterwards.
 class FileSizeSignalIgnored
 {
 public:
@@ -377,7 +463,177 @@ bool writeWhole(const QString &target, const QByteArray &bytes, QString &why)
     return true;
 }
 
+// Writes bytes over the open file fd, which held oldSize bytes, and makes
+// them reach the disk; each step is checked. The room for the new text is
+// allocated first, so that a full disk refuses the write before a byte
+// changes. A shorter text is first padded with line feeds to the old size
+// and cut afterwards: a program killed in between leaves only blank lines
+// after the new text, never the old text's tail.
+bool writeInPlace(int fd, qint64 oldSize, const QByteArray &bytes, QString &why)
+{
+    const auto failed = [&why] {
+        why = qt_error_string(errno);
+        return false;
+    };
+    QByteArray padded = bytes;
+    if (padded.size() < oldSize)
+        padded.append(QByteArray(oldSize - padded.size(), '\n'));
+    if (padded.size() > oldSize) {
+        int allocated = 0;
+        while ((allocated = ::fallocate(fd, 0, 0, padded.size())) != 0 && errno == EINTR) {
+        }
+        if (allocated != 0 && errno != EOPNOTSUPP)
+            return failed();
+    }
+    qsizetype total = 0;
+    while (total < padded.size()) {
+        const ssize_t put = ::pwrite(fd, padded.constData() + total, static_cast<size_t>(padded.size() - total), total);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return failed();
+        total += put;
+    }
+    if (::fdatasync(fd) != 0)
+        return failed();
+    if (padded.size() != bytes.size()) {
+        int cut = 0;
+        while ((cut = ::ftruncate(fd, bytes.size())) != 0 && errno == EINTR) {
+        }
+        if (cut != 0)
+            return failed();
+    }
+    if (::fsync(fd) != 0)
+        return failed();
+    return true;
+}
+
+// Whether new files can be made in folder by this process.
+bool takesNewFiles(const QString &folder)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// Removes the temporary files that writes to target left behind when their
+// program was killed before the rename: names that QSaveFile makes
+// ("valutor.ini.Ab3xYz"), regular files of this user, old enough that no
+// running copy can still own them. Called under the lock.
+void removeLeftovers(const QString &target)
+{
+    const QFileInfo targetInfo(target);
+    const QRegularExpression ownName(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(targetInfo.fileName())));
+    const QDir folder = targetInfo.dir();
+    const QStringList candidates =
+        folder.entryList({targetInfo.fileName() + QStringLiteral(".??????")},
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const auto oldest = std::chrono::system_clock::now() - kLeftoverAge;
+    for (const QString &candidate : candidates) {
+        if (!ownName.match(candidate).hasMatch())
+            continue;
+        const QByteArray name = QFile::encodeName(folder.filePath(candidate));
+        struct stat info {};
+        if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        if (std::chrono::system_clock::from_time_t(info.st_mtime) > oldest)
+            continue;
+        ::unlink(name.constData());
+    }
+}
+
 } // namespace
+
+LockFile::LockFile(const QString &path)
+    : m_name(QFile::encodeName(path))
+{
+}
+
+LockFile::~LockFile()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still locked: a copy that opened it meanwhile sees that
+    // it is gone once it has the lock, and opens the path again.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(m_fd, &held) == 0 && ::lstat(m_name.constData(), &named) == 0 && sameFile(held, named))
+        ::unlink(m_name.constData());
+    ::close(m_fd);
+}
+
+// Whatever lies at the lock file's path and is not a lock file this program
+// can use (a FIFO, a device, a link, an empty folder, a file it may not
+// open) is removed, so that a lock file can take its place. Only the entry
+// is removed, never anything it leads to.
+bool LockFile::takeOver()
+{
+    struct stat info {};
+    if (::lstat(m_name.constData(), &info) != 0)
+        return errno == ENOENT;
+    const int removed = S_ISDIR(info.st_mode) ? ::rmdir(m_name.constData()) : ::unlink(m_name.constData());
+    if (removed != 0 && errno != ENOENT) {
+        m_why = QStringLiteral("cannot take over what lies at the lock file's place: %1").arg(qt_error_string(errno));
+        return false;
+    }
+    return true;
+}
+
+LockOutcome LockFile::tryLock()
+{
+    if (m_fd >= 0)
+        return LockOutcome::Acquired;
+    for (int attempt = 0; attempt < kLockOpenAttempts; ++attempt) {
+        struct stat info {};
+        if (::lstat(m_name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            if (!takeOver())
+                return LockOutcome::CannotCreate;
+            continue;
+        }
+        // O_NOFOLLOW and O_NONBLOCK: what was swapped in since lstat() is
+        // neither followed nor waited for.
+        constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        int fd = ::open(m_name.constData(), O_RDWR | O_CREAT | kFlags, kLockFileMode);
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(m_name.constData(), O_RDONLY | kFlags);
+        if (fd < 0) {
+            const int error = errno;
+            if (error == ELOOP || error == EISDIR || error == ENXIO || error == EACCES) {
+                if (!takeOver())
+                    return LockOutcome::CannotCreate;
+                continue;
+            }
+            m_why = qt_error_string(error);
+            return LockOutcome::CannotCreate;
+        }
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            if (!takeOver())
+                return LockOutcome::CannotCreate;
+            continue;
+        }
+        const LockOutcome locked = lockOpenFile(fd, m_why);
+        if (locked != LockOutcome::Acquired) {
+            ::close(fd);
+            if (locked == LockOutcome::HeldByAnotherCopy)
+                m_why = QStringLiteral("another copy of the program holds it");
+            return locked;
+        }
+        // The copy that held it may have removed it before letting go.
+        struct stat named {};
+        if (::lstat(m_name.constData(), &named) == 0 && sameFile(info, named)) {
+            m_fd = fd;
+            return LockOutcome::Acquired;
+        }
+        ::close(fd);
+    }
+    m_why = QStringLiteral("the lock file keeps changing");
+    return LockOutcome::CannotCreate;
+}
+
+LockOutcome LockFile::lock(std::chrono::milliseconds wait)
+{
+    return tryWithin(wait, [this] { return tryLock(); });
+}
 
 namespace ini {
 
@@ -396,18 +652,31 @@ void checkStorable(const QString &section, const QString &key, const QString &va
         throw SettingsError("A settings name or value is not valid text.");
 }
 
-std::optional<QString> findValue(const QByteArray &text, const QString &section, const QString &key)
+Parsed::Parsed(QByteArray text)
+    : m_text(std::move(text)), m_lines(splitLines(m_text))
 {
-    const std::vector<Line> lines = splitLines(text);
-    const Location location = locate(lines, section, key);
+}
+
+Parsed::~Parsed() = default;
+Parsed::Parsed(Parsed &&) noexcept = default;
+Parsed &Parsed::operator=(Parsed &&) noexcept = default;
+
+std::optional<QString> Parsed::value(const QString &section, const QString &key) const
+{
+    const Location location = locate(m_lines, section, key);
     if (location.key < 0)
         return std::nullopt;
-    const Line &line = lines[static_cast<size_t>(location.key)];
+    const Line &line = m_lines[static_cast<size_t>(location.key)];
     QByteArrayView value = trimmedBytes(
-        QByteArrayView(text.constData() + line.valueBegin, line.contentEnd - line.valueBegin));
+        QByteArrayView(m_text.constData() + line.valueBegin, line.contentEnd - line.valueBegin));
     if (value.size() >= 2 && isQuote(value.front()) && value.front() == value.back())
         value = value.sliced(1, value.size() - 2);
     return QString::fromUtf8(value);
+}
+
+std::optional<QString> findValue(const QByteArray &text, const QString &section, const QString &key)
+{
+    return Parsed(text).value(section, key);
 }
 
 QByteArray withValue(const QByteArray &text, const QString &section, const QString &key,
@@ -450,12 +719,19 @@ IniFile::IniFile(const QString &path)
 {
 }
 
-std::optional<QString> IniFile::value(const QString &section, const QString &key) const
+QByteArray IniFile::text() const
 {
     const FileContent content = readWhole(m_path);
-    if (content.state != FileState::Read)
-        return std::nullopt;
-    return ini::findValue(content.bytes, section, key);
+    if (content.state == FileState::Failed)
+        throw SettingsError(QStringLiteral("Cannot read %1: %2")
+                                .arg(QDir::toNativeSeparators(m_path), content.why)
+                                .toStdString());
+    return content.bytes;
+}
+
+std::optional<QString> IniFile::value(const QString &section, const QString &key) const
+{
+    return ini::findValue(text(), section, key);
 }
 
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
@@ -466,28 +742,44 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
         return SettingsError(QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(m_path), why)
                                  .toStdString());
     };
+    auto lockFailure = [&failure](LockOutcome outcome, const QString &why) {
+        return failure(outcome == LockOutcome::HeldByAnotherCopy ? QStringLiteral("Another copy holds the lock of")
+                                                                 : QStringLiteral("Cannot create the lock of"),
+                       why);
+    };
 
-    const QString target = finalTarget(m_path);
-    if (target.isEmpty())
-        throw failure(QStringLiteral("Cannot follow the links of"), QStringLiteral("too many links"));
-    for (const QString &file : {m_path, target}) {
+    for (const QString &file : {m_path, finalTarget(m_path)}) {
+        if (file.isEmpty())
+            throw failure(QStringLiteral("Cannot follow the links of"), QStringLiteral("too many links"));
         const QString folder = QFileInfo(file).absolutePath();
         if (!QDir().mkpath(folder))
             throw failure(QStringLiteral("Cannot create the folder of"), folder);
     }
+    // Resolved once the folders exist, so that two paths to one file lock
+    // one lock file.
+    const QString target = finalTarget(m_path);
+    if (target.isEmpty())
+        throw failure(QStringLiteral("Cannot follow the links of"), QStringLiteral("too many links"));
 
-    const FileSizeSignalIgnored sizeLimitReported; // the lock file and the file
+    const FileSizeSignalIgnored sizeLimitReported;
+
+    if (!takesNewFiles(QFileInfo(target).absolutePath())) {
+        setValueInPlace(target, section, key, value);
+        return;
+    }
 
     // From the read to the rename, so that a second copy of the program
-    // re-reads what this one wrote instead of undoing it.
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kStaleLockTime);
-    if (!acquire(lock))
-        throw failure(QStringLiteral("Cannot lock"), QStringLiteral("another copy of the program holds it"));
+    // re-reads what this one wrote instead of undoing it. The lock lies
+    // beside the file itself, not beside a link to it.
+    LockFile lock(target + QStringLiteral(".lock"));
+    if (const LockOutcome outcome = lock.lock(m_lockWait); outcome != LockOutcome::Acquired)
+        throw lockFailure(outcome, lock.why());
+
+    removeLeftovers(target);
 
     const FileContent current = readWhole(target);
     // Rewriting a file that could not be read whole would lose its content.
-    if (current.state == FileState::Refused)
+    if (current.state == FileState::Refused || current.state == FileState::Failed)
         throw failure(QStringLiteral("Cannot read"), current.why);
     const QByteArray updated = ini::withValue(current.bytes, section, key, value);
     if (updated.size() > kMaxFileSize)
@@ -495,5 +787,40 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
 
     QString why;
     if (!writeWhole(target, updated, why))
+        throw failure(QStringLiteral("Cannot write"), why);
+}
+
+// A folder that takes no new files holds neither a lock file nor a
+// temporary file: the file itself is locked, read and written over.
+void IniFile::setValueInPlace(const QString &target, const QString &section, const QString &key,
+                              const QString &value)
+{
+    auto failure = [this](const QString &what, const QString &why) {
+        return SettingsError(QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(m_path), why)
+                                 .toStdString());
+    };
+    const QByteArray name = QFile::encodeName(target);
+    const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw failure(QStringLiteral("Cannot write"), errno == ENOENT ? QStringLiteral("its folder takes no new files")
+                                                                       : qt_error_string(errno));
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    if (const FileContent checked = checkOpenFile(fd); checked.state != FileState::Read)
+        throw failure(QStringLiteral("Cannot read"), checked.why);
+
+    QString why;
+    const LockOutcome outcome = tryWithin(m_lockWait, [fd, &why] { return lockOpenFile(fd, why); });
+    if (outcome == LockOutcome::HeldByAnotherCopy)
+        throw failure(QStringLiteral("Another copy holds the lock of"), QStringLiteral("another copy of the program holds it"));
+    if (outcome != LockOutcome::Acquired)
+        throw failure(QStringLiteral("Cannot lock"), why);
+
+    const FileContent current = readOpenFile(fd);
+    if (current.state != FileState::Read)
+        throw failure(QStringLiteral("Cannot read"), current.why);
+    const QByteArray updated = ini::withValue(current.bytes, section, key, value);
+    if (updated.size() > kMaxFileSize)
+        throw failure(QStringLiteral("Cannot write"), QStringLiteral("the file would grow beyond 1 MiB"));
+    if (!writeInPlace(fd, current.bytes.size(), updated, why))
         throw failure(QStringLiteral("Cannot write"), why);
 }

@@ -21,16 +21,6 @@ constexpr QChar kPoint(u'.');
 // readInteger: a 32-bit pattern has at most eight hexadecimal digits.
 constexpr int kMaxHexDigits = 8;
 
-std::optional<QString> storedValue(const QString &section, const QString &key)
-{
-    return IniFile(settingsFilePath()).value(section, key);
-}
-
-void storeValue(const QString &section, const QString &key, const QString &value)
-{
-    IniFile(settingsFilePath()).setValue(section, key, value);
-}
-
 // The text of the Change Rate dialog's masked field: a digit, a point and six
 // digits, with a blank in each digit place left empty ("2.500000", "1.      ").
 bool isRateDialogText(const QString &text)
@@ -123,6 +113,14 @@ QString settingsFilePath()
     return changeFileExt(getSpecialFolderPath(shell::CSIDL_APPDATA), QStringLiteral(".ini"));
 }
 
+std::optional<QString> Settings::storedValue(const QString &section, const QString &key) const
+{
+    const QString path = settingsFilePath();
+    if (!m_read || m_read->path != path)
+        m_read = Read{path, ini::Parsed(IniFile(path).text())};
+    return m_read->text.value(section, key);
+}
+
 QString Settings::readString(const QString &section, const QString &key, const QString &def) const
 {
     return storedValue(section, key).value_or(def);
@@ -168,12 +166,13 @@ QDate Settings::readDate(const QString &section, const QString &key, const QDate
 
 void Settings::writeString(const QString &section, const QString &key, const QString &value)
 {
-    storeValue(section, key, value);
+    m_read.reset();
+    IniFile(settingsFilePath()).setValue(section, key, value);
 }
 
 void Settings::writeInteger(const QString &section, const QString &key, int value)
 {
-    storeValue(section, key, QString::number(value));
+    writeString(section, key, QString::number(value));
 }
 
 void Settings::writeDate(const QString &section, const QString &key, const QDate &value)
@@ -181,7 +180,7 @@ void Settings::writeDate(const QString &section, const QString &key, const QDate
     // A date outside the years 1 to 9999 would never read back.
     if (!value.isValid() || value.year() < kFirstDateYear || value.year() > kLastDateYear)
         throw SettingsError("Not a date that the settings file can hold.");
-    storeValue(section, key, formatShortDate(value));
+    writeString(section, key, formatShortDate(value));
 }
 
 Settings openSettings()
@@ -189,9 +188,9 @@ Settings openSettings()
     return Settings();
 }
 
-void releaseSettings(Settings &)
+void releaseSettings(Settings &settings)
 {
-    // Every write has already reached the disk; there is nothing to flush.
+    settings.m_read.reset();
 }
 
 QString formatShortDate(const QDate &date)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 #include "core/errors.h"
+#include "core/inifile.h"
 
 // The settings file: the application-data folder's path with the extension
 // ".ini" put in place of its own (so $XDG_CONFIG_HOME/valutor.ini), or the
@@ -15,7 +19,10 @@ QString settingsFilePath();
 QString changeFileExt(const QString &path, const QString &ext);
 
 // A handle on the settings file for one sequence of reads or writes. Opening
-// touches no disk; every write reaches the disk at once and atomically.
+// touches no disk. The file is read once for all the reads of a sequence (a
+// file read fails the read with SettingsError when the system cannot read
+// it); every write reaches the disk at once and atomically, and the next
+// read reads the file again.
 class Settings
 {
 public:
@@ -27,11 +34,27 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeDate(const QString &section, const QString &key, const QDate &value);
+
+private:
+    friend void releaseSettings(Settings &settings);
+
+    std::optional<QString> storedValue(const QString &section, const QString &key) const;
+
+    // The text read for this sequence, and the path it was read from: the
+    // path is derived afresh at every access, and a new one is read anew.
+    struct Read
+    {
+        QString path;
+        ini::Parsed text;
+    };
+    mutable std::optional<Read> m_read;
 };
 
+// Starts a sequence. The path is derived at each read and write, not here.
 Settings openSettings();
 
-// Ends a sequence. Every write has already reached the file.
+// Ends a sequence and lets go of the text it read. Every write has already
+// reached the file.
 void releaseSettings(Settings &settings);
 
 // Date texts in the short date pattern of regionalSettings().

@@ -29,12 +29,24 @@ QString withoutTrailingSeparators(QString path)
     return path;
 }
 
+// A path from the environment as the file system names it, or empty text
+// when it is not valid UTF-8 (the encoding of every file name the program
+// uses): decoded with replacement characters it would name another folder.
+QString pathFromEnvironment(const char *name)
+{
+    const QByteArray bytes = qgetenv(name);
+    const QString path = QString::fromUtf8(bytes);
+    return path.toUtf8() == bytes ? path : QString();
+}
+
 // The user's configuration folder by the XDG rules: $XDG_CONFIG_HOME when it
-// is an absolute path, otherwise ~/.config.
+// is an absolute path in valid UTF-8, otherwise ~/.config.
 QString configFolder()
 {
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (QDir::isAbsolutePath(configured))
+    // Only "/..." is absolute here; Qt would also take ":/..." (its own
+    // resources) as one.
+    const QString configured = pathFromEnvironment("XDG_CONFIG_HOME");
+    if (configured.startsWith(QLatin1Char('/')))
         return withoutTrailingSeparators(configured);
     const QString home = homeFolder();
     if (home.isEmpty())

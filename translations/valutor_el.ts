@@ -414,6 +414,10 @@
         <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
         <translation>1 λίρα Κύπρου = %1 ευρώ, από %2</translation>
     </message>
+    <message>
+        <source>Official &amp;EU Rules</source>
+        <translation>&amp;Επίσημοι κανόνες ΕΕ</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHelp</name>

@@ -414,6 +414,10 @@
         <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
         <translation>1 Kıbrıs lirası = %1 Euro, %2 tarihinden beri</translation>
     </message>
+    <message>
+        <source>Official &amp;EU Rules</source>
+        <translation>Resmî &amp;AB Kuralları</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHelp</name>

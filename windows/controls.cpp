@@ -8,7 +8,7 @@
 #include <QSvgRenderer>
 #include <QValidator>
 
-PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
+PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent), m_renderer(new QSvgRenderer(this))
 {
     initAssets();
     setFocusPolicy(Qt::NoFocus);
@@ -18,18 +18,19 @@ void PictureButton::setPicture(const QString &resourcePath)
 {
     // A picture with words comes in the language of the windows.
     m_picture = localizedResource(resourcePath);
+    m_renderer->load(m_picture);
+    updateGeometry();
     update();
 }
 
 QSize PictureButton::sizeHint() const
 {
-    QSvgRenderer renderer(m_picture);
-    return renderer.isValid() ? renderer.defaultSize() : QSize(23, 22);
+    return m_renderer->isValid() ? m_renderer->defaultSize() : QSize(23, 22);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
-    QSvgRenderer renderer(m_picture);
+    QSvgRenderer &renderer = *m_renderer;
     if (!renderer.isValid())
         return;
     // Centred at the picture's own size, scaled down only when it would not fit.

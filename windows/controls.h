@@ -6,6 +6,8 @@
 #include <QString>
 #include <QValidator>
 
+class QSvgRenderer;
+
 // A picture that acts as a button: it draws its SVG picture centred in its
 // rectangle (crisp at any scale), takes no keyboard focus, shows its hint as
 // a tooltip and emits clicked() on a primary-button click. The copies in the
@@ -31,6 +33,8 @@ protected:
 
 private:
     QString m_picture;
+    // Parsed once per picture, not at every paint and size hint.
+    QSvgRenderer *m_renderer = nullptr;
 };
 
 // A label that can be clicked like a link or a picture button's caption.

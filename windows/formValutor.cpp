@@ -7,6 +7,8 @@
 #include "formLink.h"
 #include "formRates.h"
 #include "messagebox.h"
+#include "placement.h"
+#include "windowhints.h"
 
 #include "core/links.h"
 #include "core/regional.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 
 TFrmValutor *FrmValutor = nullptr;
 
@@ -49,10 +52,20 @@ QString converted()
     return TFrmValutor::tr("Status: Converted!");
 }
 
-void showModal(QDialog *dialog)
+// [Rate] Official: "1" while the Official EU Rules item is checked, else "0".
+const QString kOfficialKey = QStringLiteral("Official");
+const QString kOfficialOn = QStringLiteral("1");
+const QString kOfficialOff = QStringLiteral("0");
+
+// How long after a dialog closes the converter window checks once more
+// that it has the focus: window managers activate windows in their own time.
+constexpr int kFocusRecheckMs = 150;
+
+// A stored place as the window system can hold it (X11 coordinates are
+// 16-bit signed; Qt's frame arithmetic would overflow far outside).
+int storablePlace(int coordinate)
 {
-    if (dialog)
-        dialog->exec();
+    return qBound(kX11CoordinateMin, coordinate, kX11CoordinateMax);
 }
 
 void showNonModal(QWidget *window)
@@ -77,8 +90,8 @@ TFrmValutor::TFrmValutor(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrm
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kDesignedLeft, kDesignedTop);
     FormCreate();
-    //: Status bar, 100 pixels: %1 is the rate in EURO per Cyprus pound.
-    setStatus(kRatePanel, tr("Rate: %1").arg(rateText(m_state.rate)));
+    ui->mnuToolsOfficial->setChecked(m_state.official);
+    showRateInForce();
     setStatus(kStatusPanel, tr("Status: Ready..."));
 }
 
@@ -196,6 +209,9 @@ void TFrmValutor::setupMenus()
     for (QAction *action : {ui->mnuToolsRates, ui->ChangeLink1, ui->OnlineRates1})
         action->setShortcutContext(Qt::WindowShortcut);
 
+    // Checkable: the handler gets the new check state.
+    connect(ui->mnuToolsOfficial, &QAction::triggered, this, &TFrmValutor::mnuToolsOfficialClick);
+
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("popuMenu"));
     m_popupMenu->addActions({ui->popConvert, ui->popReset, ui->popExit});
@@ -204,6 +220,12 @@ void TFrmValutor::setupMenus()
 QString TFrmValutor::statusText(int panel) const
 {
     return m_statusPanels[panel]->text();
+}
+
+void TFrmValutor::showRateInForce()
+{
+    //: Status bar, 100 pixels: %1 is the rate in EURO per Cyprus pound.
+    setStatus(kRatePanel, tr("Rate: %1").arg(rateText(m_state.official ? kOfficialRate : m_state.rate)));
 }
 
 void TFrmValutor::setStatus(int panel, const QString &text)
@@ -229,14 +251,18 @@ void TFrmValutor::FormCreate()
 
             m_state.rateDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
 
+            // Only "1" turns the official rule on; a missing key or any
+            // other value leaves it off, and the file as it is.
+            m_state.official = settings.readString(QStringLiteral("Rate"), kOfficialKey, QString()) == kOfficialOn;
+
             showMessage(MessageKind::Information,
                         {tr("The last rate used with this program was:"), QString(),
                          //: %1 is the rate in EURO per Cyprus pound, %2 the day it was set.
                          tr("EURO %1  set on %2").arg(rateText(m_state.rate), formatShortDate(m_state.rateDate))});
 
             const QString window = QStringLiteral("Window");
-            move(x(), settings.readInteger(window, QStringLiteral("Top"), y()));
-            move(settings.readInteger(window, QStringLiteral("Left"), x()), y());
+            move(x(), storablePlace(settings.readInteger(window, QStringLiteral("Top"), y())));
+            move(storablePlace(settings.readInteger(window, QStringLiteral("Left"), x())), y());
             // The border does not let the window be resized: the stored outer
             // size is read, but the designed client size stays.
             settings.readInteger(window, QStringLiteral("Width"), frameGeometry().width());
@@ -260,13 +286,68 @@ void TFrmValutor::FormClose()
     guardSettingsAccess(AfterDriveError::ProgramCloses, [this] {
             Settings settings = openSettings();
             const QString window = QStringLiteral("Window");
-            const QRect frame = frameGeometry();
+            const QRect frame = normalFrame();
             settings.writeInteger(window, QStringLiteral("Top"), frame.top());
             settings.writeInteger(window, QStringLiteral("Left"), frame.left());
             settings.writeInteger(window, QStringLiteral("Width"), frame.width());
             settings.writeInteger(window, QStringLiteral("Height"), frame.height());
             releaseSettings(settings);
     });
+}
+
+QRect TFrmValutor::normalFrame() const
+{
+    // Maximised or full screen by the window manager (which the border does
+    // not offer), the window is stored where it was before.
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() == minimumSize();
+    if (!normal && m_normalFrame.isValid())
+        return m_normalFrame;
+    return DialogPlacement::outerFrame(this);
+}
+
+void TFrmValutor::showEvent(QShowEvent *event)
+{
+    setFixedMainWindowBorder(this);
+    QMainWindow::showEvent(event);
+}
+
+void TFrmValutor::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || size() != minimumSize())
+        return;
+    const QRect frame = DialogPlacement::outerFrame(this);
+    if (frame != m_normalFrame) {
+        m_previousNormalFrame = m_normalFrame;
+        m_normalFrame = frame;
+    }
+}
+
+void TFrmValutor::showModal(QDialog *dialog)
+{
+    if (!dialog)
+        return;
+    dialog->exec();
+    takeFocusBack();
+    // A window manager may still hand the focus elsewhere as the dialog
+    // goes (after a click on this window while the dialog was up).
+    QTimer::singleShot(kFocusRecheckMs, this, [this] {
+        if (isVisible() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()
+            && !isActiveWindow())
+            takeFocusBack();
+    });
+}
+
+void TFrmValutor::takeFocusBack()
+{
+    if (!isVisible() || QApplication::activeModalWidget())
+        return;
+    QWidget *field = focusWidget();
+    if (field != ui->txtIOLeft && field != ui->txtIORight)
+        field = ui->txtIOLeft;
+    raise();
+    activateWindow();
+    field->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFrmValutor::closeEvent(QCloseEvent *event)
@@ -292,6 +373,12 @@ void TFrmValutor::changeEvent(QEvent *event)
     // (settings pinned with setRegionalSettings() are replaced by them).
     if (event->type() == QEvent::LocaleChange)
         loadRegionalSettings();
+    // A window manager may move the window before it says that it is
+    // maximised or full screen: that move was no place of the user's.
+    if (event->type() == QEvent::WindowStateChange
+        && windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)
+        && DialogPlacement::outerFrame(this).topLeft() == m_normalFrame.topLeft() && m_previousNormalFrame.isValid())
+        m_normalFrame = m_previousNormalFrame;
     QMainWindow::changeEvent(event);
 }
 
@@ -386,6 +473,26 @@ void TFrmValutor::btnOnlineRatesLink()
 void TFrmValutor::btnOpenLastLink()
 {
     btnOnlineRatesLink();
+}
+
+// Official EU Rules: stored at once and in force at once. When the write
+// fails, the drive box is shown and the item and the rule stay as they were.
+void TFrmValutor::mnuToolsOfficialClick(bool checked)
+{
+    const bool stored = guardSettingsAccess(
+        AfterDriveError::ReturnToWindow,
+        [checked] {
+            Settings settings = openSettings();
+            settings.writeString(QStringLiteral("Rate"), kOfficialKey, checked ? kOfficialOn : kOfficialOff);
+            releaseSettings(settings);
+        },
+        this);
+    if (!stored) {
+        ui->mnuToolsOfficial->setChecked(m_state.official);
+        return;
+    }
+    m_state.official = checked;
+    showRateInForce();
 }
 
 void TFrmValutor::openAboutForm()

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QDialog;
 class QMenu;
 class ChangeDialog;
 
@@ -54,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     // The handlers of the controls, menus and keys.
@@ -70,17 +73,29 @@ private:
     void openLinkForm();
     void btnOnlineRatesLink();
     void btnOpenLastLink();
+    void mnuToolsOfficialClick(bool checked);
     void openAboutForm();
     void btnHelpClick();
     void lblTitleEnterKeyClick();
     void cypIconClick();
     void eurIconClick();
 
+    // Shows a dialog modally, then gives this window and its amount field
+    // the focus back, whatever the window manager did meanwhile.
+    void showModal(QDialog *dialog);
+    void takeFocusBack();
+    // The outer frame the shutdown save stores: where the window is, or
+    // where it was before a window manager maximised it or made it full
+    // screen.
+    QRect normalFrame() const;
+
     void FormCreate();
     void FormClose();
     void setupControls();
     void setupMenus();
     void setStatus(int panel, const QString &text);
+    // Panel 1: the rate that the conversions use.
+    void showRateInForce();
     // Converts the text of txtIOLeft (cypToEuro) or txtIORight into
     // targetField; false (after the input message) when the text is not an
     // amount or the result is out of range.
@@ -90,6 +105,9 @@ private:
     ConverterState m_state;
     QLabel *m_statusPanels[2] = {nullptr, nullptr};
     QMenu *m_popupMenu = nullptr;
+    // The outer frame before the latest move, and before the one before.
+    QRect m_normalFrame;
+    QRect m_previousNormalFrame;
 };
 
 extern TFrmValutor *FrmValutor;

@@ -138,11 +138,6 @@ void MaskEdit::setMaskedText(const QString &text)
     setCursorPosition(0);
 }
 
-bool MaskEdit::isComplete() const
-{
-    return firstEmptyRequired() < 0;
-}
-
 bool MaskEdit::isEditable(int position) const
 {
     return position >= 0 && position < m_places.size() && m_places[position].kind != PlaceKind::Literal;

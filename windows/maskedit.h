@@ -46,9 +46,6 @@ public:
     // a place does not take leaves it empty. Clears the modified flag.
     void setMaskedText(const QString &text);
 
-    // True when no required place is empty.
-    bool isComplete() const;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

@@ -1,10 +1,12 @@
 #include "messagebox.h"
 #include "palette.h"
+#include "placement.h"
+#include "windowhints.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-
+#include <QScreen>
 
 namespace {
 
@@ -27,6 +29,36 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
+// The classic box: centred on the screen, outer frame included, with a
+// close box only; a box that belongs to a window keeps out of the taskbar.
+class ScreenCentredBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // The box takes its final size here.
+        QMessageBox::showEvent(event);
+        setCloseBoxOnlyBorder(this);
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner)
+            skipTaskbarAndPager(this);
+        const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!shownOn)
+            return;
+        const QRect area = shownOn->geometry();
+        DialogPlacement::placeFrameAt(
+            this,
+            [area](const QSize &frame) {
+                return QPoint(area.left() + (area.width() - frame.width()) / 2,
+                              area.top() + (area.height() - frame.height()) / 2);
+            },
+            DialogPlacement::borderOf(this, owner));
+    }
+};
+
 void present(const MessageRecord &record, QWidget *parent)
 {
     if (const MessageHook &hook = messageHook()) {
@@ -38,7 +70,7 @@ void present(const MessageRecord &record, QWidget *parent)
     if (!parent)
         parent = QApplication::activeWindow();
 
-    QMessageBox box(iconOf(record.kind), record.caption, record.lines.join(QLatin1Char('\n')),
+    ScreenCentredBox box(iconOf(record.kind), record.caption, record.lines.join(QLatin1Char('\n')),
                     QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     // The converter window stays on top of other windows; its boxes must not

@@ -2,8 +2,19 @@
 #include "windowhints.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// How long a window manager gets to frame a window before its place is
+// checked once, and how far off a frame may be.
+constexpr int kFrameCheckMs = 200;
+constexpr int kFrameTolerance = 2;
+
+} // namespace
 
 QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
 {
@@ -22,11 +33,71 @@ QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSiz
     return {left, top};
 }
 
+QRect DialogPlacement::outerFrame(const QWidget *window)
+{
+    // Under a window manager the X server knows best where a mapped window
+    // is; Qt's idea can lag behind it.
+    if (window->isVisible() && windowManagerRunning()) {
+        if (const std::optional<QRect> frame = serverFrameGeometry(window))
+            return *frame;
+    }
+    return window->frameGeometry();
+}
+
+QMargins DialogPlacement::borderOf(QWidget *window, const QWidget *likeWindow)
+{
+    // The window manager tells the border of a window not yet mapped when
+    // asked; otherwise it is taken to be like the converter window's.
+    if (windowManagerRunning()) {
+        if (const std::optional<QMargins> extents = askFrameExtents(window))
+            return *extents;
+        if (likeWindow) {
+            if (const std::optional<QMargins> extents = frameExtents(likeWindow))
+                return *extents;
+        }
+    }
+    if (!likeWindow)
+        return {};
+    const QRect frame = likeWindow->frameGeometry();
+    const QRect client = likeWindow->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, const QMargins &border)
+{
+    // Before its native window exists Qt places a window by its outer
+    // frame; afterwards by its client area.
+    const QPoint frameTopLeft = where(window->size().grownBy(border));
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        window->move(frameTopLeft);
+    else
+        moveClientTo(window, frameTopLeft + QPoint(border.left(), border.top()));
+    if (!windowManagerRunning())
+        return;
+    // A window manager that did not tell its border before mapping (or told
+    // another one than it drew) gets the window moved once it has framed it.
+    QTimer::singleShot(kFrameCheckMs, window, [window = QPointer<QWidget>(window), where] {
+        if (!window || !window->isVisible())
+            return;
+        const std::optional<QRect> frame = serverFrameGeometry(window);
+        if (!frame)
+            return;
+        const QPoint wanted = where(frame->size());
+        const QPoint off = wanted - frame->topLeft();
+        if (qAbs(off.x()) <= kFrameTolerance && qAbs(off.y()) <= kFrameTolerance)
+            return;
+        const QMargins drawn = frameExtents(window).value_or(QMargins());
+        moveClientTo(window, wanted + QPoint(drawn.left(), drawn.top()));
+    });
+}
+
 void DialogPlacement::place(QWidget *window)
 {
     // Before every mapping: Qt rewrites the border hints when it creates
-    // the native window.
+    // the native window, and window managers drop the state of a hidden one.
     setCloseBoxOnlyBorder(window);
+    skipTaskbarAndPager(window);
     if (m_placed)
         return;
     m_placed = true;
@@ -36,12 +107,9 @@ void DialogPlacement::place(QWidget *window)
     const QWidget *mainWindow = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     const QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect();
-    const QRect anchor = mainWindow ? mainWindow->frameGeometry() : desktop;
+    const QRect anchor = mainWindow ? outerFrame(mainWindow) : desktop;
 
-    // A window not yet shown has no frame of its own yet: it gets the same
-    // border as the converter window.
-    QSize frameSize = window->frameGeometry().size();
-    if (frameSize == window->size() && mainWindow)
-        frameSize += mainWindow->frameGeometry().size() - mainWindow->size();
-    window->move(centredOn(anchor, frameSize, desktop));
+    placeFrameAt(
+        window, [anchor, desktop](const QSize &frameSize) { return centredOn(anchor, frameSize, desktop); },
+        borderOf(window, mainWindow));
 }

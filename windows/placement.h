@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <functional>
 
 class QWidget;
 
@@ -20,6 +23,20 @@ public:
     // The top-left of a window's outer frame of the given size, centred on
     // the owner's outer frame and kept inside the available area.
     static QPoint centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
+
+    // A window's outer frame on the screen: as the X server has it under a
+    // window manager, else as Qt knows it.
+    static QRect outerFrame(const QWidget *window);
+
+    // The border a window about to be shown will get: as the window manager
+    // tells it, else like likeWindow's.
+    static QMargins borderOf(QWidget *window, const QWidget *likeWindow);
+
+    // Moves a window not yet mapped so that its outer frame, with the given
+    // border, lands where where() puts a frame of its size. Under a window
+    // manager the frame it drew is checked once it is mapped.
+    using FramePlace = std::function<QPoint(const QSize &frameSize)>;
+    static void placeFrameAt(QWidget *window, const FramePlace &where, const QMargins &border);
 
 private:
     bool m_placed = false;

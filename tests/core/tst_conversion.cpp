@@ -57,6 +57,9 @@ private slots:
     void commaLocale();
     void zeroRate();
     void exactTable();
+    void officialRule_data();
+    void officialRule();
+    void officialRuleIgnoresTheStoredRate();
 };
 
 void TestConversion::convertsAtTheBuiltInRate_data()
@@ -281,6 +284,59 @@ void TestConversion::exactTable()
     }
     QVERIFY(checked > 5000);
     QCOMPARE(mismatches, 0);
+}
+
+// The official rule against exact decimal arithmetic: the rows of
+// tests/core/gen_official_table.py, named by what they show.
+void TestConversion::officialRule_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QFile file(QStringLiteral(VALUTOR_TEST_DATA "/core/data/official_table.tsv"));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), "official table missing");
+    int rows = 0;
+    while (!file.atEnd()) {
+        const QStringList cells = QString::fromUtf8(file.readLine()).chopped(1).split(QLatin1Char('\t'));
+        QCOMPARE(cells.size(), 5);
+        QTest::newRow(qPrintable(cells[0])) << cells[1] << cells[2].front() << cells[3] << cells[4];
+        ++rows;
+    }
+    QVERIFY(rows > 2000);
+}
+
+void TestConversion::officialRule()
+{
+    QFETCH(QString, field);
+    QFETCH(QChar, separator);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    setRegionalSettings(separator == u',' ? kCommaLocale : kPointLocale);
+    ConverterState state = builtInState();
+    state.official = true;
+    const QString got = convertOrFailure(state, field, text);
+    QCOMPARE(got, expected == QLatin1String("fail") ? QStringLiteral("failure") : expected);
+}
+
+void TestConversion::officialRuleIgnoresTheStoredRate()
+{
+    // The stored rate belongs to the default rule; even a zero rate (before
+    // the start-up load) does not touch the official one.
+    for (const double rate : {0.0, 2.0, kBuiltInRate}) {
+        ConverterState state;
+        state.rate = rate;
+        state.official = true;
+        QCOMPARE(state.convertCypToEuro(QStringLiteral("12.44")), QStringLiteral("21.26"));
+        QCOMPARE(state.convertEuroToCyp(QStringLiteral("27.91")), QStringLiteral("16.33"));
+    }
+    // Turned off again, the default rule is back.
+    ConverterState state = builtInState();
+    state.official = true;
+    state.official = false;
+    QCOMPARE(state.convertCypToEuro(QStringLiteral("12.44")), QStringLiteral("21.25"));
+    QCOMPARE(state.convertEuroToCyp(QStringLiteral("1000000")), QStringLiteral("585274.15"));
 }
 
 QTEST_GUILESS_MAIN(TestConversion)

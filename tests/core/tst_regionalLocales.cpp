@@ -103,13 +103,14 @@ private:
     // The first string of a line.
     QString decoded(const QString &line) const
     {
-        static const QRegularExpression symbol(QStringLiteral("^<U([0-9A-Fa-f]{4,8})>"));
+        static const QRegularExpression symbol(QStringLiteral("<U([0-9A-Fa-f]{4,8})>"));
         QString out;
         qsizetype i = line.indexOf(QLatin1Char('"'));
         if (i < 0)
             return {};
         for (++i; i < line.size() && line[i] != u'"'; ++i) {
-            const QRegularExpressionMatch match = symbol.match(QStringView(line).sliced(i));
+            const QRegularExpressionMatch match
+                = symbol.match(line, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
             if (match.hasMatch()) {
                 const char32_t code = match.captured(1).toUInt(nullptr, 16);
                 out += QString::fromUcs4(&code, 1);

@@ -46,6 +46,7 @@ private slots:
     void changeFileExt_data();
     void changeFileExt();
     void readingCreatesNothing();
+    void fileIsReadOncePerSequence();
 
     void typedReads_data();
     void typedReads();
@@ -149,6 +150,22 @@ void TestSettings::readingCreatesNothing()
 }
 
 // One table of stored texts and what each typed read gives.
+// The reads of one sequence share one reading of the file; a write, a new
+// path or a new sequence reads it again.
+void TestSettings::fileIsReadOncePerSequence()
+{
+    putFile("[Rate]\nLast=2.5\n[Window]\nTop=1\n");
+    Settings settings = openSettings();
+    QCOMPARE(settings.readFloat(kRate, kLast, kDefaultFloat), 2.5);
+    putFile("[Rate]\nLast=3.5\n[Window]\nTop=2\n");
+    QCOMPARE(settings.readInteger(QStringLiteral("Window"), QStringLiteral("Top"), 0), 1);
+
+    settings.writeString(QStringLiteral("Web"), QStringLiteral("Link"), QStringLiteral("x"));
+    QCOMPARE(settings.readFloat(kRate, kLast, kDefaultFloat), 3.5);
+    releaseSettings(settings);
+    QCOMPARE(openSettings().readInteger(QStringLiteral("Window"), QStringLiteral("Top"), 0), 2);
+}
+
 void TestSettings::typedReads_data()
 {
     QTest::addColumn<QByteArray>("line");

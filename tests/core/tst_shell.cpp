@@ -14,7 +14,9 @@ class TestShell : public QObject
 private slots:
     void init() { m_recorder.opened.clear(); }
 
+    void applicationDataFolder_data();
     void applicationDataFolder();
+    void applicationDataFolderIsNeverCreated();
     void opensOnlyWebAndMail_data();
     void opensOnlyWebAndMail();
     void webTargetsRefuseMail_data();
@@ -25,22 +27,49 @@ private:
     UrlCatcher m_recorder{"http", "https", "mailto", "file", "javascript", "ftp"};
 };
 
+// XDG_CONFIG_HOME as the XDG rules take it: an absolute path, else
+// ~/.config. A path that is not valid UTF-8 would be decoded with
+// replacement characters and name another folder, so it is ignored too.
+void TestShell::applicationDataFolder_data()
+{
+    QTest::addColumn<QByteArray>("configHome"); // "(unset)": not set at all
+    QTest::addColumn<QString>("expected");      // below the home folder
+
+    QTest::newRow("absolute, trailing separator dropped") << QByteArray("/conf/") << "(absolute)/conf/valutor";
+    QTest::newRow("unset") << QByteArray("(unset)") << "/.config/valutor";
+    QTest::newRow("empty") << QByteArray("") << "/.config/valutor";
+    QTest::newRow("relative is ignored") << QByteArray("relative/conf") << "/.config/valutor";
+    QTest::newRow("Qt resource path is not absolute") << QByteArray(":/conf") << "/.config/valutor";
+    QTest::newRow("not valid UTF-8 is ignored") << QByteArray("/caf\xe9") << "/.config/valutor";
+    QTest::newRow("valid UTF-8 is kept") << QByteArray("/caf\xc3\xa9") << "(absolute)/caf\u00e9/valutor";
+}
+
 void TestShell::applicationDataFolder()
 {
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, expected);
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    if (configHome == "(unset)")
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome.startsWith('/') ? QFile::encodeName(home.path()) + configHome : configHome);
 
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/conf/")).toUtf8());
-    QCOMPARE(getSpecialFolderPath(shell::CSIDL_APPDATA), home.path() + QStringLiteral("/conf/valutor"));
+    const QString folder = getSpecialFolderPath(shell::CSIDL_APPDATA);
+    if (expected.startsWith(QLatin1String("(absolute)")))
+        QCOMPARE(folder, home.path() + expected.sliced(10));
+    else
+        QCOMPARE(folder, home.path() + expected);
+    qunsetenv("XDG_CONFIG_HOME");
+}
 
-    // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say.
-    qputenv("XDG_CONFIG_HOME", "relative/conf");
-    QCOMPARE(getSpecialFolderPath(shell::CSIDL_APPDATA), home.path() + QStringLiteral("/.config/valutor"));
-
+// The lookup never creates the folder, and other folders are unknown.
+void TestShell::applicationDataFolderIsNeverCreated()
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
     qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(getSpecialFolderPath(shell::CSIDL_APPDATA), home.path() + QStringLiteral("/.config/valutor"));
-
-    // The lookup never creates the folder, and other folders are unknown.
     QVERIFY(!QFileInfo::exists(home.path() + QStringLiteral("/.config")));
     QCOMPARE(getSpecialFolderPath(5), QString());
 }

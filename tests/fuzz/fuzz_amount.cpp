@@ -1,7 +1,8 @@
 // libFuzzer target: the input, as UTF-8, is an amount typed by the user.
 // parseAmount may only refuse it with its two errors; whatever it reads must
 // be written by formatAmount and rateText, and the result text must again be
-// an amount.
+// an amount. The official rule refuses what parseAmount refuses, in the same
+// way, and its results are amounts again.
 
 #include "core/conversion.h"
 #include "core/regional.h"
@@ -24,6 +25,34 @@ void check(bool condition, const char *what)
     }
 }
 
+enum class Outcome { Amount, Syntax, Range };
+
+// The official conversions of text: refused as parseAmount refused it, or,
+// beyond the double range only, by their result.
+void checkOfficial(const QString &text, Outcome read)
+{
+    for (QString (*convert)(const QString &) : {&officialCypToEuro, &officialEuroToCyp}) {
+        QString result;
+        try {
+            result = convert(text);
+        } catch (const AmountSyntaxError &) {
+            check(read == Outcome::Syntax, "the official rule refused a text that parseAmount reads");
+            continue;
+        } catch (const AmountRangeError &) {
+            check(read != Outcome::Syntax, "the official rule took a text that parseAmount refuses");
+            continue;
+        }
+        check(read == Outcome::Amount, "the official rule converted a text that parseAmount refuses");
+        try {
+            parseAmount(result);
+        } catch (const AmountSyntaxError &) {
+            check(false, "the official rule wrote a text that is not an amount");
+        } catch (const AmountRangeError &) {
+            // the rate form near the double's limit may round beyond it
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -35,11 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         try {
             value = parseAmount(text);
         } catch (const AmountSyntaxError &) {
+            checkOfficial(text, Outcome::Syntax);
             continue;
         } catch (const AmountRangeError &) {
+            checkOfficial(text, Outcome::Range);
             continue;
         }
         check(std::isfinite(value), "parseAmount gave a value that is not finite");
+        checkOfficial(text, Outcome::Amount);
 
         const QString result = formatAmount(value);
         const QString rate = rateText(value);

@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: a fresh Debian (minbase) tree,
-# `apt install ./valutor_*.deb` in it, and nothing else. Checks that the files
+# The Debian package as a user gets it: a fresh Debian (minbase) tree of the
+# release this machine runs, `apt install --no-install-recommends
+# ./valutor_*.deb` in it, and nothing else, so that every package the program
+# needs at run time must be among its dependencies. Checks that the files
 # land where desktops look for them, then starts the installed program under
 # an X server (run outside the tree, so the tree holds only what the package
-# pulled in): the start box appears and 100 pounds convert to 170.86.
+# pulled in): the start box appears, the window carries its icon
+# (_NET_WM_ICON, which Qt sets only when the SVG icon plugin drew it) and
+# 100 pounds convert to 170.86.
 #
 #   tests/package/run.sh path/to/valutor_VERSION_ARCH.deb
 #
-# Needs root, debootstrap, Xvfb, xdotool, xclip. The tree uses this machine's
-# apt sources and apt settings; VALUTOR_MIRROR overrides the archive that
-# debootstrap fetches from. VALUTOR_PACKAGE_SCREENSHOT=file.png keeps a
-# picture of the screen after the conversion (needs ImageMagick).
+# Needs root, debootstrap, Xvfb, xdotool, xclip, xprop. The tree uses this
+# machine's apt sources and apt settings; VALUTOR_MIRROR overrides the
+# archive that debootstrap fetches from. VALUTOR_FRESH_TREE names a fresh
+# minbase tree of this release made beforehand, which the test then uses
+# (and removes) instead of running debootstrap. VALUTOR_PACKAGE_SCREENSHOT=
+# file.png keeps a picture of the screen after the conversion (needs
+# ImageMagick).
 set -euo pipefail
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 valutor_VERSION_ARCH.deb" >&2; exit 2; }
 deb=$(realpath "$1")
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
-tree=$(mktemp -d /var/tmp/valutor-package.XXXXXX)
+if [ -n "${VALUTOR_FRESH_TREE:-}" ]; then
+  tree=$(realpath "$VALUTOR_FRESH_TREE")
+  [ -x "$tree/usr/bin/apt-get" ] || { echo "package test: $tree is no Debian tree" >&2; exit 2; }
+else
+  tree=$(mktemp -d /var/tmp/valutor-package.XXXXXX)
+fi
 chmod 755 "$tree"   # apt drops to its own user inside the tree
 work=$(mktemp -d)
 app=
@@ -44,18 +56,32 @@ system_mirror() {
 mirror=${VALUTOR_MIRROR:-$(system_mirror)}
 [ -n "$mirror" ] || fail "no apt source found; set VALUTOR_MIRROR"
 
-echo "== A fresh $suite tree (minbase)"
-debootstrap --variant=minbase "$suite" "$tree" "$mirror" >"$work/debootstrap.log" 2>&1 \
-  || { tail -n 20 "$work/debootstrap.log"; fail "debootstrap failed"; }
+if [ -n "${VALUTOR_FRESH_TREE:-}" ]; then
+  echo "== The fresh $suite tree $tree"
+  tree_suite=$(. "$tree/etc/os-release" && echo "${VERSION_CODENAME:-}")
+  [ "$tree_suite" = "$suite" ] || fail "$tree holds '$tree_suite', not $suite"
+else
+  echo "== A fresh $suite tree (minbase)"
+  debootstrap --variant=minbase "$suite" "$tree" "$mirror" >"$work/debootstrap.log" 2>&1 \
+    || { tail -n 20 "$work/debootstrap.log"; fail "debootstrap failed"; }
+fi
 rm -f "$tree/etc/apt/sources.list"
-cp -a /etc/apt/sources.list /etc/apt/sources.list.d /etc/apt/apt.conf.d "$tree/etc/apt/" 2>/dev/null || true
+cp -a /etc/apt/sources.list /etc/apt/sources.list.d "$tree/etc/apt/" 2>/dev/null || true
+# This machine's own apt settings (a proxy, say): the files that no package
+# owns. A package's file would meet its own copy as a changed conffile.
+for file in /etc/apt/apt.conf.d/*; do
+  if [ -f "$file" ] && ! dpkg -S "$file" >/dev/null 2>&1; then
+    cp -a "$file" "$tree/etc/apt/apt.conf.d/"
+  fi
+done
 cp "$deb" "$tree/tmp/"
 mount -t proc proc "$tree/proc"
 in_tree() { chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"; }
 
-echo "== apt install ./$(basename "$deb")"
+echo "== apt install --no-install-recommends ./$(basename "$deb")"
 in_tree apt-get update -qq
-in_tree env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 \
+in_tree env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 \
   || { tail -n 30 "$work/apt.log"; fail "apt could not install the package"; }
 for path in /usr/bin/valutor \
     /usr/share/applications/example.valutor.Valutor.desktop \
@@ -86,6 +112,8 @@ window() { timeout 30 bash -c "until xdotool search --onlyvisible --name '$1' 2>
 box=$(window '^Information$') || { cat "$work/valutor.log"; fail "no start box"; }
 xdotool windowfocus --sync "$box" key Return
 main=$(window '^ Valutor Currency Converter$') || { cat "$work/valutor.log"; fail "no converter window"; }
+xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (' \
+  || { cat "$work/valutor.log"; fail "the window has no icon (_NET_WM_ICON): is Qt's SVG icon plugin installed?"; }
 xdotool windowfocus --sync "$main"
 xdotool type --delay 50 100
 xdotool key Return Tab ctrl+c
@@ -97,4 +125,4 @@ for _ in $(seq 100); do
 done
 [ "$result" = "170.86" ] || { cat "$work/valutor.log"; fail "100 pounds gave '$result', not 170.86"; }
 [ -z "${VALUTOR_PACKAGE_SCREENSHOT:-}" ] || import -window root "$VALUTOR_PACKAGE_SCREENSHOT"
-echo "package test: installed into a fresh tree, started, 100 pounds gave $result"
+echo "package test: installed into a fresh $suite tree, started with its icon, 100 pounds gave $result"

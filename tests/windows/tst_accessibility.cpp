@@ -23,6 +23,7 @@
 #include "windows/programWindows.h"
 
 #include "ownedwindows.h"
+#include "boxrecorder.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ private slots:
 
 private:
     QTemporaryDir m_config;
+    BoxRecorder m_boxes; // the start box is answered at once
 };
 
 void TestAccessibility::initTestCase()
@@ -88,7 +90,6 @@ void TestAccessibility::initTestCase()
     // machine's locale is.
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
     installApplicationFonts();
-    setMessageHook([](const MessageRecord &) {});
     createProgramWindows();
     QAccessible::installUpdateHandler(recordEvent);
     // Where a screen reader's bus is up, Qt switches accessibility on once
@@ -102,7 +103,6 @@ void TestAccessibility::cleanupTestCase()
     QAccessible::installUpdateHandler(nullptr);
     delete FrmValutor;
     FrmValutor = nullptr;
-    setMessageHook({});
 }
 
 void TestAccessibility::usableControlsHaveNames_data()

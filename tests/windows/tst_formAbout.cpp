@@ -19,6 +19,7 @@
 #include "windows/palette.h"
 #include "windows/formAbout.h"
 #include "windows/messagebox.h"
+#include "boxrecorder.h"
 
 class TestAbout : public QObject
 {
@@ -46,7 +47,7 @@ private:
 
     TFrmAbout *m_window = nullptr;
     UrlCatcher m_desktop;
-    QStringList m_unexpectedBoxes;
+    BoxRecorder m_unexpectedBoxes;
 };
 
 template<typename T> T *TestAbout::control(const char *name) const
@@ -57,7 +58,6 @@ template<typename T> T *TestAbout::control(const char *name) const
 void TestAbout::initTestCase()
 {
     installApplicationFonts();
-    setMessageHook([this](const MessageRecord &box) { m_unexpectedBoxes << box.lines.join(u'|'); });
 }
 
 void TestAbout::init()
@@ -70,7 +70,7 @@ void TestAbout::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(u'\n')));
+    QVERIFY2(m_unexpectedBoxes.boxes().isEmpty(), qPrintable(m_unexpectedBoxes.texts()));
 }
 
 void TestAbout::placesItsControls_data()

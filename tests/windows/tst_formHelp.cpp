@@ -22,6 +22,7 @@
 #include "windows/formRatesHelp.h"
 #include "windows/maskedit.h"
 #include "windows/messagebox.h"
+#include "boxrecorder.h"
 
 namespace {
 
@@ -81,14 +82,13 @@ private:
 
     HelpWindow *m_windows[3] = {};
     UrlCatcher m_desktop;
-    QStringList m_unexpectedBoxes;
+    BoxRecorder m_unexpectedBoxes;
 };
 
 void TestHelpWindows::initTestCase()
 {
     Q_INIT_RESOURCE(assets);
     installApplicationFonts();
-    setMessageHook([this](const MessageRecord &box) { m_unexpectedBoxes << box.lines.join(u'|'); });
 }
 
 void TestHelpWindows::init()
@@ -106,7 +106,7 @@ void TestHelpWindows::cleanup()
         help = nullptr;
     }
     QVERIFY2(m_desktop.opened.isEmpty(), "a help window opened an address");
-    QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(u'\n')));
+    QVERIFY2(m_unexpectedBoxes.boxes().isEmpty(), qPrintable(m_unexpectedBoxes.texts()));
 }
 
 void TestHelpWindows::windowFrames_data()

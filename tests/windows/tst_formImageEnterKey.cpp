@@ -10,6 +10,7 @@
 #include "windows/formImageEnterKey.h"
 #include "windows/jpegimage.h"
 #include "windows/messagebox.h"
+#include "boxrecorder.h"
 
 namespace {
 
@@ -73,18 +74,17 @@ private slots:
     void leavingEndsTheModalShowingEachTime();
 
 private:
-    QStringList m_unexpectedBoxes;
+    BoxRecorder m_unexpectedBoxes;
 };
 
 void TestEnterKeyPicture::initTestCase()
 {
     Q_INIT_RESOURCE(assets);
-    setMessageHook([this](const MessageRecord &box) { m_unexpectedBoxes << box.lines.join(u'|'); });
 }
 
 void TestEnterKeyPicture::cleanup()
 {
-    QVERIFY2(m_unexpectedBoxes.isEmpty(), qPrintable(m_unexpectedBoxes.join(u'\n')));
+    QVERIFY2(m_unexpectedBoxes.boxes().isEmpty(), qPrintable(m_unexpectedBoxes.texts()));
 }
 
 void TestEnterKeyPicture::decodesPictures_data()

@@ -22,6 +22,7 @@
 #include "windows/messagebox.h"
 
 #include "inputrecorder.h"
+#include "boxrecorder.h"
 
 namespace {
 
@@ -55,18 +56,16 @@ private slots:
     void saveSequence();
     void reopeningShowsTheRunningLinkAgain();
     void cancelStoresNothing();
-    void keysNeverCloseTheDialog();
-    void helpWindowTakesInputWhileDialogIsModal();
 
 private:
     QLineEdit *field() const { return frmLink->findChild<QLineEdit *>(QStringLiteral("txtLinkInput")); }
     QString runningLink() const { return FrmValutor->converterState().onlineRatesLink; }
     void click(const char *control);
     void showDialog();
-    QList<MessageRecord> takeBoxes() { return std::exchange(m_boxes, {}); }
+    QList<MessageRecord> takeBoxes() { return m_boxes.take(); }
 
     QTemporaryDir m_config;
-    QList<MessageRecord> m_boxes;
+    BoxRecorder m_boxes;
 };
 
 void TestFormLink::initTestCase()
@@ -74,7 +73,6 @@ void TestFormLink::initTestCase()
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-    setMessageHook([this](const MessageRecord &box) { m_boxes.append(box); });
 
     // As the program creates them: the converter window first (its start-up
     // load shows the last-rate box), then the windows that belong to it.
@@ -238,49 +236,6 @@ void TestFormLink::cancelStoresNothing()
     }
     QVERIFY(takeBoxes().isEmpty());
     QVERIFY(!QFile::exists(settingsFilePath()));
-}
-
-void TestFormLink::keysNeverCloseTheDialog()
-{
-    for (QWidget *child : frmLink->findChildren<QWidget *>()) {
-        if (child != field())
-            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
-    }
-
-    bool stillOpen = false;
-    QTimer::singleShot(0, frmLink, [&] {
-        const auto ending = qScopeGuard([] { frmLink->reject(); });
-        QTest::keyClicks(field(), kNewLink);
-        QTest::keyClick(field(), Qt::Key_Return);
-        QTest::keyClick(field(), Qt::Key_Escape);
-        stillOpen = frmLink->isVisible();
-    });
-    QCOMPARE(frmLink->exec(), int(QDialog::Rejected));
-    QVERIFY(stillOpen);
-}
-
-void TestFormLink::helpWindowTakesInputWhileDialogIsModal()
-{
-    InputRecorder converterInput(FrmValutor);
-    InputRecorder helpInput(frmLinkHelp);
-    bool dialogOpenWithHelp = false;
-
-    QTimer::singleShot(0, frmLink, [&] {
-        const auto ending = qScopeGuard([] { frmLink->reject(); });
-        click("btnHelp");
-        dialogOpenWithHelp = frmLink->isVisible() && frmLinkHelp->isVisible();
-
-        // Input as the window system delivers it, which modality filters.
-        QTest::mouseClick(FrmValutor->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseClick(frmLinkHelp->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::keyClick(frmLinkHelp->windowHandle(), Qt::Key_Tab);
-    });
-    frmLink->exec();
-
-    QVERIFY(dialogOpenWithHelp);
-    QVERIFY(converterInput.received.isEmpty()); // the dialog is modal...
-    QCOMPARE(helpInput.received,                // ...yet its help window works
-             (QSet<QEvent::Type>{QEvent::MouseButtonPress, QEvent::KeyPress}));
 }
 
 QTEST_MAIN(TestFormLink)

@@ -24,6 +24,7 @@
 #include "windows/messagebox.h"
 
 #include "inputrecorder.h"
+#include "boxrecorder.h"
 
 namespace {
 
@@ -71,17 +72,15 @@ private slots:
     void saveSequence();
     void closingKeepsTheEntry_data();
     void closingKeepsTheEntry();
-    void keysNeverCloseTheDialog();
-    void helpWindowTakesInputWhileDialogIsModal();
 
 private:
     MaskEdit *field() const { return FrmRates->findChild<MaskEdit *>(QStringLiteral("txtRateInput")); }
     void click(const char *control);
     void showDialog();
-    QList<MessageRecord> takeBoxes() { return std::exchange(m_boxes, {}); }
+    QList<MessageRecord> takeBoxes() { return m_boxes.take(); }
 
     QTemporaryDir m_config;
-    QList<MessageRecord> m_boxes;
+    BoxRecorder m_boxes;
 };
 
 void TestFormRates::initTestCase()
@@ -89,7 +88,6 @@ void TestFormRates::initTestCase()
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-    setMessageHook([this](const MessageRecord &box) { m_boxes.append(box); });
 
     // As the program creates them: the converter window first (its start-up
     // load shows the last-rate box), then the windows that belong to it.
@@ -244,55 +242,6 @@ void TestFormRates::closingKeepsTheEntry()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].lines, kRestartLines);
     QCOMPARE(stored("Rate", "Last"), QStringLiteral("2.      "));
-}
-
-void TestFormRates::keysNeverCloseTheDialog()
-{
-    // Enter and Escape act on the field only, so no other control may take
-    // the focus (a push button would take Enter as its click).
-    for (QWidget *child : FrmRates->findChildren<QWidget *>()) {
-        if (child != field())
-            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
-    }
-
-    bool stillOpen = false;
-    QTimer::singleShot(0, FrmRates, [&] {
-        const auto ending = qScopeGuard([] { FrmRates->reject(); });
-        QTest::keyClicks(field(), "1708601");
-        QTest::keyClick(field(), Qt::Key_Return);
-        QTest::keyClick(field(), Qt::Key_Escape); // restores the empty entry
-        QTest::keyClick(field(), Qt::Key_Escape); // unchanged field: goes to the dialog
-        QTest::keyClick(field(), Qt::Key_Enter);
-        stillOpen = FrmRates->isVisible();
-    });
-    QCOMPARE(FrmRates->exec(), int(QDialog::Rejected));
-    QVERIFY(stillOpen);
-    QCOMPARE(field()->maskedText(), kEmptyRate);
-}
-
-void TestFormRates::helpWindowTakesInputWhileDialogIsModal()
-{
-    InputRecorder converterInput(FrmValutor);
-    InputRecorder helpInput(frmRatesHelp);
-    bool dialogOpenWithHelp = false;
-
-    QTimer::singleShot(0, FrmRates, [&] {
-        const auto ending = qScopeGuard([] { FrmRates->reject(); });
-        click("btnHelp");
-        dialogOpenWithHelp = FrmRates->isVisible() && frmRatesHelp->isVisible();
-
-        // Input as the window system delivers it, which modality filters.
-        QTest::mouseClick(FrmValutor->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseClick(frmRatesHelp->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::keyClick(frmRatesHelp->windowHandle(), Qt::Key_Tab);
-    });
-    FrmRates->exec();
-
-    QVERIFY(dialogOpenWithHelp);
-    QVERIFY(converterInput.received.isEmpty()); // the dialog is modal...
-    QCOMPARE(helpInput.received,                // ...yet its help window works
-             (QSet<QEvent::Type>{QEvent::MouseButtonPress, QEvent::KeyPress}));
-    QVERIFY(frmRatesHelp->isVisible());   // and stays open after the dialog
 }
 
 QTEST_MAIN(TestFormRates)

@@ -1,4 +1,5 @@
 #include "windows/controls.h"
+#include "windows/formRates.h"
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
 
@@ -6,23 +7,25 @@
 #include "core/regional.h"
 #include "core/settings.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "files.h"
 #include "urlcatcher.h"
+#include "boxrecorder.h"
 
 class TestFormValutor : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -40,35 +43,39 @@ private slots:
     void picturesOpenTheirAddresses();
     void shutdownSavesThePlace();
     void refusedShutdownSaveStillCloses();
+    void officialRulesAtOnceAndAfterARestart();
+    void officialKeyReadsAsOffUnlessOne_data();
+    void officialKeyReadsAsOffUnlessOne();
+    void refusedOfficialWritePutsTheItemBack_data();
+    void refusedOfficialWritePutsTheItemBack();
+    void worksUnderTheDesktopsCommaLocale();
+    void farPlaceKeepsTheWindowWhole();
+    void maximisedOrFullScreenSavesTheNormalPlace_data();
+    void maximisedOrFullScreenSavesTheNormalPlace();
+    void focusComesBackAfterADialog();
 
 private:
     TFrmValutor *createWindow();
     AmountEdit *field(const char *name) { return m_window->findChild<AmountEdit *>(QLatin1String(name)); }
     void writeSettingsFile(const QByteArray &content);
     QStringList boxCaptions() const;
+    QAction *officialItem() const { return m_window->findChild<QAction *>(QStringLiteral("mnuToolsOfficial")); }
+    // Types text into a field and presses Enter; gives the other field's text.
+    QString typeAndConvert(const char *from, const QString &text);
 
     QTemporaryDir *m_config = nullptr;
     TFrmValutor *m_window = nullptr;
-    QList<MessageRecord> m_boxes;
+    BoxRecorder m_recorder;
+    const QList<MessageRecord> &m_boxes = m_recorder.boxes();
     UrlCatcher m_urls;
 };
-
-void TestFormValutor::cleanupTestCase()
-{
-    setMessageHook({});
-}
-
-void TestFormValutor::initTestCase()
-{
-    setMessageHook([this](const MessageRecord &box) { m_boxes << box; });
-}
 
 void TestFormValutor::init()
 {
     m_config = new QTemporaryDir;
     qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-    m_boxes.clear();
+    m_recorder.clear();
     m_urls.opened.clear();
 }
 
@@ -150,6 +157,17 @@ void TestFormValutor::startupReadsTheSettingsFile_data()
     QTest::newRow("place off the screen is applied as it is")
         << QByteArray("[Window]\nLeft=-5000\nTop=12px\n") << "EURO 1.708601  set on " + today << defaultLink
         << QPoint(-5000, TFrmValutor::kDesignedTop);
+    // X11 coordinates are 16-bit signed: beyond that a place wraps around
+    // (40000 would land at -25536) or overflows Qt's frame arithmetic.
+    QTest::newRow("place beyond what X11 holds is clamped")
+        << QByteArray("[Window]\nLeft=2147483600\nTop=40000\n") << "EURO 1.708601  set on " + today << defaultLink
+        << QPoint(32767, 32767);
+    QTest::newRow("place far left and above is clamped")
+        << QByteArray("[Window]\nLeft=-2147483648\nTop=-40000\n") << "EURO 1.708601  set on " + today
+        << defaultLink << QPoint(-32768, -32768);
+    QTest::newRow("place at the edge of what X11 holds is applied as it is")
+        << QByteArray("[Window]\nLeft=32767\nTop=-32768\n") << "EURO 1.708601  set on " + today << defaultLink
+        << QPoint(32767, -32768);
 }
 
 void TestFormValutor::startupReadsTheSettingsFile()
@@ -185,7 +203,7 @@ void TestFormValutor::enterConvertsBothWays()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
 
     QTest::keyClicks(field("txtIOLeft"), "100");
     QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
@@ -206,7 +224,7 @@ void TestFormValutor::letterThenEnterShowsInputMessage()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     field("txtIORight")->setText(QStringLiteral("5.00"));
 
     QTest::keyClicks(field("txtIOLeft"), "a");
@@ -221,7 +239,6 @@ void TestFormValutor::letterThenEnterShowsInputMessage()
                                              "the two decimal number format:   999.99", "",
                                              "(Do not use: Aa-Zz characters, spaces or symbols)", "",
                                              "Click OK to return..."}));
-    QCOMPARE(m_boxes[0].lines.value(1), QStringLiteral("the two decimal number format:   999.99"));
     QCOMPARE(field("txtIORight")->text(), QStringLiteral("5.00"));
     QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converting CYP pounds to EURO..."));
 }
@@ -230,7 +247,7 @@ void TestFormValutor::convertPictureUsesTheFocusedField()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     auto *convert = m_window->findChild<PictureButton *>(QStringLiteral("btnConvert"));
 
     // Both fields empty, focus in the left one: one input message.
@@ -238,7 +255,7 @@ void TestFormValutor::convertPictureUsesTheFocusedField()
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(QApplication::focusWidget(), field("txtIOLeft"));
 
-    m_boxes.clear();
+    m_recorder.clear();
     field("txtIORight")->setFocus();
     field("txtIORight")->setText(QStringLiteral("1000000"));
     QTest::mouseClick(convert, Qt::LeftButton);
@@ -257,7 +274,7 @@ void TestFormValutor::clickInsideFieldConverts()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
 
     field("txtIOLeft")->setText(QStringLiteral("100"));
     QTest::mouseClick(field("txtIOLeft"), Qt::LeftButton);
@@ -293,7 +310,7 @@ void TestFormValutor::typingLimitAppliesToTypingOnly()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     QTest::keyClicks(field("txtIOLeft"), "12345678901234567890");
     QCOMPARE(field("txtIOLeft")->text(), QStringLiteral("1234567890123"));
 
@@ -366,7 +383,7 @@ void TestFormValutor::shutdownSavesThePlace()
 
     // The next start opens where the window was left.
     delete m_window;
-    m_boxes.clear();
+    m_recorder.clear();
     createWindow();
     QCOMPARE(m_window->pos(), QPoint(40, 60));
 }
@@ -375,7 +392,7 @@ void TestFormValutor::refusedShutdownSaveStillCloses()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_boxes.clear();
+    m_recorder.clear();
     // A folder where the settings file should be: the write is refused.
     QVERIFY(QDir().mkpath(settingsFilePath()));
     QSignalSpy closed(m_window, &TFrmValutor::closed);
@@ -383,6 +400,249 @@ void TestFormValutor::refusedShutdownSaveStillCloses()
     QCOMPARE(closed.size(), 1);
     QCOMPARE(boxCaptions(), QStringList({"Error"}));
     QCOMPARE(m_boxes[0].lines.last(), QStringLiteral("The program will now close..."));
+}
+
+QString TestFormValutor::typeAndConvert(const char *from, const QString &text)
+{
+    AmountEdit *source = field(from);
+    source->setFocus();
+    source->clear();
+    QTest::keyClicks(source, text);
+    QTest::keyClick(source, Qt::Key_Return);
+    return field(qstrcmp(from, "txtIOLeft") == 0 ? "txtIORight" : "txtIOLeft")->text();
+}
+
+void TestFormValutor::officialRulesAtOnceAndAfterARestart()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const QList<MessageRecord> startBox = m_boxes;
+    m_recorder.clear();
+
+    // Checkable, right after On-line Rates, off at the first start.
+    QAction *official = officialItem();
+    QCOMPARE(official->text(), QStringLiteral("Official &EU Rules"));
+    QVERIFY(official->isCheckable());
+    QVERIFY(!official->isChecked());
+    const QList<QAction *> tools = m_window->findChild<QMenu *>(QStringLiteral("ools1"))->actions();
+    QCOMPARE(tools.indexOf(official), tools.indexOf(m_window->findChild<QAction *>(QStringLiteral("OnlineRates1"))) + 1);
+    QCOMPARE(typeAndConvert("txtIOLeft", QStringLiteral("12.44")), QStringLiteral("21.25"));
+
+    // On: stored at once, in force at once, the official rate in panel 1,
+    // and it fits its panel.
+    official->trigger();
+    QVERIFY(official->isChecked());
+    QCOMPARE(openSettings().readString("Rate", "Official", "(none)"), QStringLiteral("1"));
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 0.585274"));
+    auto *ratePanel = m_window->findChild<QLabel *>(QStringLiteral("statusPanel1"));
+    QVERIFY(ratePanel->contentsRect().width() >= ratePanel->fontMetrics().horizontalAdvance(ratePanel->text()));
+    QCOMPARE(typeAndConvert("txtIOLeft", QStringLiteral("12.44")), QStringLiteral("21.26"));
+    QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Converted!"));
+    QCOMPARE(typeAndConvert("txtIORight", QStringLiteral("27.91")), QStringLiteral("16.33"));
+    QVERIFY(m_boxes.isEmpty());
+
+    // A restart: still on; the start box and the stored rate are untouched.
+    delete m_window;
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].lines, startBox.value(0).lines);
+    m_recorder.clear();
+    QVERIFY(officialItem()->isChecked());
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 0.585274"));
+    QCOMPARE(typeAndConvert("txtIORight", QStringLiteral("1000000")), QStringLiteral("585274.00"));
+    QCOMPARE(openSettings().readString("Rate", "Last", "(none)"), QStringLiteral("(none)"));
+
+    // Off again: the stored rate and the default rule are back.
+    officialItem()->trigger();
+    QVERIFY(!officialItem()->isChecked());
+    QCOMPARE(openSettings().readString("Rate", "Official", "(none)"), QStringLiteral("0"));
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 1.708601"));
+    QCOMPARE(typeAndConvert("txtIORight", QStringLiteral("1000000")), QStringLiteral("585274.15"));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestFormValutor::officialKeyReadsAsOffUnlessOne_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("on");
+
+    QTest::newRow("no settings file") << QByteArray() << false;
+    QTest::newRow("key missing") << QByteArray("[Rate]\nLast=2\n") << false;
+    QTest::newRow("zero") << QByteArray("[Rate]\nOfficial=0\n") << false;
+    QTest::newRow("empty") << QByteArray("[Rate]\nOfficial=\n") << false;
+    QTest::newRow("two") << QByteArray("[Rate]\nOfficial=2\n") << false;
+    QTest::newRow("a word") << QByteArray("[Rate]\nOfficial=true\n") << false;
+    QTest::newRow("one with decimals") << QByteArray("[Rate]\nOfficial=1.0\n") << false;
+    QTest::newRow("hexadecimal one") << QByteArray("[Rate]\nOfficial=0x1\n") << false;
+    QTest::newRow("in another section") << QByteArray("[Web]\nOfficial=1\n") << false;
+    QTest::newRow("one") << QByteArray("[Rate]\nOfficial=1\n") << true;
+    QTest::newRow("one, key in other case") << QByteArray("[rate]\nofficial=1\n") << true;
+}
+
+void TestFormValutor::officialKeyReadsAsOffUnlessOne()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, on);
+    if (!content.isEmpty())
+        writeSettingsFile(content);
+    const QStringList before = tree(m_config->path());
+    createWindow();
+    QCOMPARE(officialItem()->isChecked(), on);
+    QCOMPARE(m_window->converterState().official, on);
+    QCOMPARE(m_window->statusText(1), on ? QStringLiteral("Rate: 0.585274") : QStringLiteral("Rate: ") + rateText(m_window->converterState().rate));
+    QCOMPARE(boxCaptions(), QStringList({"Information"}));
+    // Reading changes nothing on disk.
+    QCOMPARE(tree(m_config->path()), before);
+    if (!content.isEmpty())
+        QCOMPARE(bytesOf(settingsFilePath()), content);
+}
+
+void TestFormValutor::refusedOfficialWritePutsTheItemBack_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("turning it on") << false;
+    QTest::newRow("turning it off") << true;
+}
+
+void TestFormValutor::refusedOfficialWritePutsTheItemBack()
+{
+    QFETCH(bool, on);
+    if (on)
+        writeSettingsFile("[Rate]\nOfficial=1\n");
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const QString ratePanel = m_window->statusText(1);
+    const QString euro = typeAndConvert("txtIOLeft", QStringLiteral("12.44"));
+    m_recorder.clear();
+    // A folder where the settings file should be: the write is refused.
+    QFile::remove(settingsFilePath());
+    QVERIFY(QDir().mkpath(settingsFilePath()));
+
+    officialItem()->trigger();
+    QCOMPARE(boxCaptions(), QStringList({"Error"}));
+    QCOMPARE(m_boxes[0].lines, driveErrorLines(AfterDriveError::ReturnToWindow));
+    QCOMPARE(officialItem()->isChecked(), on);
+    QCOMPARE(m_window->converterState().official, on);
+    QCOMPARE(m_window->statusText(1), ratePanel);
+    QCOMPARE(typeAndConvert("txtIOLeft", QStringLiteral("12.44")), euro);
+    QCOMPARE(euro, on ? QStringLiteral("21.26") : QStringLiteral("21.25"));
+    QVERIFY(QFileInfo(settingsFilePath()).isDir());
+}
+
+// Every other test pins a point locale. This one takes the desktop's own
+// regional settings, as the program does, and runs in the comma-locale run
+// of this test (LANG=de_DE.UTF-8); elsewhere it is skipped.
+void TestFormValutor::worksUnderTheDesktopsCommaLocale()
+{
+    loadRegionalSettings();
+    if (regionalSettings().decimalSeparator != u',')
+        QSKIP("runs where the desktop's decimal separator is the comma (the de_DE run)");
+
+    // The Change Rate dialog always writes a point; the date is the
+    // desktop's own short date.
+    const QDate set(2025, 2, 1);
+    writeSettingsFile("[Rate]\nLast=2.500000\nDate=" + formatShortDate(set).toUtf8() + "\n");
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].lines.value(2), "EURO 2,5  set on " + formatShortDate(set));
+    QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 2,5"));
+    m_recorder.clear();
+
+    QTest::keyClicks(field("txtIOLeft"), "100,5");
+    QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("251,25"));
+    QVERIFY(m_boxes.isEmpty());
+
+    field("txtIOLeft")->setText(QString());
+    QTest::keyClicks(field("txtIOLeft"), "100.5"); // a point is no separator here
+    QTest::keyClick(field("txtIOLeft"), Qt::Key_Return);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].lines, TFrmValutor::inputMessage());
+    QCOMPARE(field("txtIORight")->text(), QStringLiteral("251,25"));
+}
+
+void TestFormValutor::farPlaceKeepsTheWindowWhole()
+{
+    // A place near the end of int once collapsed the frame to 5x5, which
+    // the next save then stored.
+    writeSettingsFile("[Window]\nLeft=2147483600\nTop=2147483600\n");
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const QSize designed = m_window->frameGeometry().size();
+    QCOMPARE(m_window->size(), QSize(TFrmValutor::kClientWidth, m_window->minimumHeight()));
+    m_window->close();
+    Settings settings = openSettings();
+    QCOMPARE(settings.readInteger("Window", "Left", 0), 32767);
+    QCOMPARE(settings.readInteger("Window", "Top", 0), 32767);
+    QCOMPARE(settings.readInteger("Window", "Width", 0), designed.width());
+    QCOMPARE(settings.readInteger("Window", "Height", 0), designed.height());
+}
+
+void TestFormValutor::maximisedOrFullScreenSavesTheNormalPlace_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+void TestFormValutor::maximisedOrFullScreenSavesTheNormalPlace()
+{
+    QFETCH(Qt::WindowState, state);
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->move(40, 60);
+    const QRect normal = m_window->frameGeometry();
+    QCOMPARE(normal.topLeft(), QPoint(40, 60));
+
+    // What a window manager does on its own (the border offers neither).
+    m_window->windowHandle()->setWindowStates(state);
+    QTRY_COMPARE(m_window->windowState(), state);
+    QTRY_VERIFY(m_window->frameGeometry() != normal);
+    m_window->close();
+
+    Settings settings = openSettings();
+    QCOMPARE(QRect(settings.readInteger("Window", "Left", 0), settings.readInteger("Window", "Top", 0),
+                   settings.readInteger("Window", "Width", 0), settings.readInteger("Window", "Height", 0)),
+             normal);
+}
+
+void TestFormValutor::focusComesBackAfterADialog()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    FrmRates = new TFrmRates(m_window);
+    m_window->attachDialog(FrmRates);
+    QWidget elsewhere;
+    elsewhere.setGeometry(700, 500, 100, 100);
+
+    // While the dialog closes by its close box, the window manager hands
+    // the focus to another window (as KWin does after a click on the
+    // converter window during the dialog).
+    connect(FrmRates, &QDialog::finished, &elsewhere, [&elsewhere] {
+        elsewhere.show();
+        elsewhere.activateWindow();
+    });
+    QTimer::singleShot(0, FrmRates, [] {
+        QTRY_VERIFY(FrmRates->isVisible());
+        FrmRates->close();
+    });
+    m_window->findChild<QAction *>(QStringLiteral("mnuToolsRates"))->trigger();
+
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field("txtIOLeft")));
+    // And the shortcuts work: Ctrl+R opens Change Rate again.
+    bool reopened = false;
+    QTimer::singleShot(0, FrmRates, [&reopened] {
+        QTRY_VERIFY(FrmRates->isVisible());
+        reopened = true;
+        FrmRates->reject();
+    });
+    QTest::keyClick(m_window, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(reopened);
+    delete FrmRates;
+    FrmRates = nullptr;
 }
 
 QTEST_MAIN(TestFormValutor)

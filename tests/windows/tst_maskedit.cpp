@@ -10,6 +10,7 @@
 
 #include "windows/maskedit.h"
 #include "windows/messagebox.h"
+#include "boxrecorder.h"
 
 namespace {
 
@@ -60,17 +61,16 @@ private slots:
     void pasteGoesThroughTheMask();
 
 private:
-    QList<MessageRecord> takeBoxes() { return std::exchange(m_boxes, {}); }
+    QList<MessageRecord> takeBoxes() { return m_boxes.take(); }
 
     QWidget m_window;
     MaskEdit *m_edit = nullptr;
     QLineEdit *m_other = nullptr;
-    QList<MessageRecord> m_boxes;
+    BoxRecorder m_boxes;
 };
 
 void TestMaskEdit::initTestCase()
 {
-    setMessageHook([this](const MessageRecord &record) { m_boxes.append(record); });
     auto *layout = new QVBoxLayout(&m_window);
     m_edit = new MaskEdit;
     m_edit->setEditMask(QString::fromLatin1(kRateMask));

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "windows/messagebox.h"
+#include "boxrecorder.h"
 
 Q_DECLARE_METATYPE(MessageKind)
 
@@ -177,7 +178,12 @@ void TestMessageBox::boxWithoutOwnerBelongsToTheOpenModalDialog()
 
     // Opened behind the modal dialog, the box could not be reached; this holds
     // too while another program has the focus and no window of ours is active.
+    // Qt 6.5 deprecates this call in favour of QWidget::activateWindow(),
+    // which cannot leave no window active; Qt 6.4 has nothing newer.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(nullptr);
+    QT_WARNING_POP
     SeenBox seen = watchBox([] { showMessage(MessageKind::Warning, {QStringLiteral("Saved")}); }, Close::ClickOk);
     QCOMPARE(seen.parent, &dialog);
 
@@ -217,10 +223,9 @@ void TestMessageBox::failureTextGetsFullStop()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
 
-    QList<MessageRecord> boxes;
-    setMessageHook([&](const MessageRecord &box) { boxes << box; });
+    BoxRecorder recorder;
     showFailure(text);
-    setMessageHook({});
+    const QList<MessageRecord> boxes = recorder.take();
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, MessageKind::Error);
@@ -246,8 +251,7 @@ void TestMessageBox::failedSettingsAccessShowsTheDriveBox()
     QFETCH(bool, returnToWindow);
     QFETCH(QString, lastLine);
 
-    QList<MessageRecord> boxes;
-    setMessageHook([&](const MessageRecord &box) { boxes << box; });
+    BoxRecorder recorder;
     bool finished = false;
     const bool succeeded = guardSettingsAccess(
         returnToWindow ? AfterDriveError::ReturnToWindow : AfterDriveError::ProgramCloses, [&] {
@@ -257,7 +261,7 @@ void TestMessageBox::failedSettingsAccessShowsTheDriveBox()
                 throw 42;
             finished = true;
         });
-    setMessageHook({});
+    const QList<MessageRecord> boxes = recorder.take();
 
     QCOMPARE(succeeded, failure == 0);
     QCOMPARE(finished, failure == 0); // a failure skips the rest of the access

@@ -15,6 +15,7 @@
 #include "windows/formRates.h"
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
+#include "boxrecorder.h"
 
 class TestPlacement : public QObject
 {
@@ -86,7 +87,7 @@ void TestPlacement::windowsOpenCentredOnTheConverterWindow()
         settings.write(QStringLiteral("[Window]\nLeft=%1\nTop=%2\n").arg(place.x()).arg(place.y()).toLatin1());
     }
     installApplicationFonts();
-    setMessageHook([](const MessageRecord &) {});
+    const BoxRecorder startBox;
     FrmValutor = new TFrmValutor;
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
@@ -109,7 +110,6 @@ void TestPlacement::windowsOpenCentredOnTheConverterWindow()
     }
     delete FrmValutor;
     FrmValutor = nullptr;
-    setMessageHook({});
 }
 
 QTEST_MAIN(TestPlacement)

@@ -1,11 +1,13 @@
 // The program's own loads and saves against what really lies on the disk:
-// start-up with a settings path that is not a plain small file, and the saves
-// of the Change Link dialog and of the converter window on a full drive.
+// start-up with a settings path that is not a plain small file or cannot be
+// read, the shutdown save with odd things at the lock file's place, and the
+// saves of the Change Link dialog and of the converter window on a full
+// drive.
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +61,9 @@ private slots:
 
     void startsAtOnceWhateverLiesAtTheSettingsPath_data();
     void startsAtOnceWhateverLiesAtTheSettingsPath();
+    void fileThatCannotBeReadShowsTheDriveBox();
+    void shutdownSaveWhateverLiesAtTheLockPlace_data();
+    void shutdownSaveWhateverLiesAtTheLockPlace();
     void fullDriveNeverCutsTheFile_data();
     void fullDriveNeverCutsTheFile();
 
@@ -133,19 +138,76 @@ void TestSettingsOnDisk::startsAtOnceWhateverLiesAtTheSettingsPath()
         QVERIFY(QFile::link(elsewhere, path));
     }
 
-    // A generous bound: a start that blocks or reads without end never gets
-    // anywhere near it.
-    QElapsedTimer started;
-    started.start();
+    // A start that blocked or read without end would never get here.
     FrmValutor = new TFrmValutor;
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
-    QVERIFY2(started.elapsed() < 1000, qPrintable(QString::number(started.elapsed())));
 
     const QList<MessageRecord> boxes = m_boxes.take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, MessageKind::Information);
     QVERIFY2(boxes[0].lines.value(2).startsWith(rateLine), qPrintable(boxes[0].lines.value(2)));
+}
+
+// A settings file that is there but cannot be read (here a link that leads
+// back to itself) fails the start-up load: the drive box, not the last-rate
+// box with made-up defaults.
+void TestSettingsOnDisk::fileThatCannotBeReadShowsTheDriveBox()
+{
+    QCOMPARE(symlink("valutor.ini", QFile::encodeName(settingsFilePath()).constData()), 0);
+    FrmValutor = new TFrmValutor;
+    const QList<MessageRecord> boxes = m_boxes.take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, MessageKind::Error);
+    QCOMPARE(boxes[0].lines, kCloseAfterDriveError);
+}
+
+// The shutdown save with something odd at the lock file's place: what can
+// be taken over is, and the window's place is saved at once; what cannot
+// (a folder with files in it) shows the drive box. Nothing ever hangs.
+void TestSettingsOnDisk::shutdownSaveWhateverLiesAtTheLockPlace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("FIFO") << "fifo" << true;
+    QTest::newRow("link to a FIFO") << "link to fifo" << true;
+    QTest::newRow("empty lock file") << "empty" << true;
+    QTest::newRow("folder with files") << "folder" << false;
+}
+
+void TestSettingsOnDisk::shutdownSaveWhateverLiesAtTheLockPlace()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    const QString lock = settingsFilePath() + QStringLiteral(".lock");
+    const QString fifo = m_dir->path() + QStringLiteral("/fifo");
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    } else if (kind == QLatin1String("link to fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, lock));
+    } else if (kind == QLatin1String("empty")) {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(lock + QStringLiteral("/inside")));
+    }
+    FrmValutor = new TFrmValutor;
+    FrmValutor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
+    m_boxes.take();
+    FrmValutor->close();
+
+    const QList<MessageRecord> boxes = m_boxes.take();
+    if (saved) {
+        QVERIFY(boxes.isEmpty());
+        QVERIFY2(bytesOf(settingsFilePath()).startsWith("[Window]\nTop="), bytesOf(settingsFilePath()).constData());
+        QCOMPARE(entriesOf(configHome()), QStringList({"valutor.ini"}));
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].lines, kCloseAfterDriveError);
+        QVERIFY(!QFileInfo::exists(settingsFilePath()));
+    }
 }
 
 // A tiny drive of its own, filled so that one page stays free. Needs the

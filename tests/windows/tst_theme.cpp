@@ -30,6 +30,7 @@
 #include "windows/maskedit.h"
 #include "windows/messagebox.h"
 #include "windows/programWindows.h"
+#include "boxrecorder.h"
 
 namespace {
 
@@ -208,9 +209,8 @@ void TestTheme::createWindows(const QString &style)
     m_style = style;
     // The windows are made while the desktop is dark, as on a dark desktop.
     useStyle(style);
-    setMessageHook([](const MessageRecord &) {});
+    const BoxRecorder startBox; // only while the windows are made
     createProgramWindows();
-    setMessageHook({});
 }
 
 void TestTheme::cleanupTestCase()

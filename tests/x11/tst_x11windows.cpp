@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,6 +27,7 @@
 #include "windows/programWindows.h"
 
 #include "ownedwindows.h"
+#include "boxrecorder.h"
 
 namespace {
 
@@ -54,11 +57,14 @@ private slots:
     void cleanupTestCase();
     void windowManagerHints_data();
     void windowManagerHints();
+    void converterWindowOffersNoResize();
+    void messageBoxIsCentredOnTheScreen();
     void mainHelpCloseButtonIsOnScreen();
     void enterKeyPictureIsSmoothlyScaled();
 
 private:
     QTemporaryDir m_config;
+    BoxRecorder m_boxes; // the start box is answered at once
 };
 
 void TestX11Windows::initTestCase()
@@ -67,7 +73,6 @@ void TestX11Windows::initTestCase()
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     installApplicationFonts();
-    setMessageHook([](const MessageRecord &) {});
     createProgramWindows();
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
@@ -77,7 +82,6 @@ void TestX11Windows::cleanupTestCase()
 {
     delete FrmValutor;
     FrmValutor = nullptr;
-    setMessageHook({});
 }
 
 void TestX11Windows::windowManagerHints_data()
@@ -95,6 +99,11 @@ void TestX11Windows::windowManagerHints()
     // The program's icon, for the task switcher.
     QVERIFY2(xprop(window, "_NET_WM_ICON").contains(QLatin1String("Icon (")), "no _NET_WM_ICON");
     QVERIFY(xprop(window, "_NET_WM_WINDOW_TYPE").contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")));
+    // The converter window owns the only taskbar button.
+    const QString state = xprop(window, "_NET_WM_STATE");
+    QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))
+                 && state.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")),
+             qPrintable(state));
 
     // A close box only: no window menu (the icon in the border), no
     // minimise, maximise or resize.
@@ -117,6 +126,49 @@ void TestX11Windows::windowManagerHints()
     QCOMPARE(bounds.size(), 2);
     QCOMPARE(bounds[0], bounds[1]);
     window->hide();
+}
+
+void TestX11Windows::converterWindowOffersNoResize()
+{
+    const QString motif = xprop(FrmValutor, "_MOTIF_WM_HINTS");
+    const QRegularExpressionMatch values =
+        QRegularExpression(QStringLiteral("= (0x[0-9a-f]+|\\d+), (0x[0-9a-f]+|\\d+), (0x[0-9a-f]+|\\d+)")).match(motif);
+    QVERIFY2(values.hasMatch(), qPrintable(motif));
+    const uint functions = values.captured(2).toUInt(nullptr, 0);
+    QVERIFY2(functions & FuncClose && functions & FuncMinimize, qPrintable(motif));
+    QVERIFY2(!(functions & (FuncResize | FuncMaximize)), qPrintable(motif));
+    QVERIFY2(!(values.captured(3).toUInt(nullptr, 0) & (DecorResize | DecorMaximize)), qPrintable(motif));
+    // It keeps its taskbar button.
+    QVERIFY(!xprop(FrmValutor, "_NET_WM_STATE").contains(QLatin1String("SKIP_TASKBAR")));
+}
+
+void TestX11Windows::messageBoxIsCentredOnTheScreen()
+{
+    // The real box this time; it closes itself once looked at.
+    setMessageHook({});
+    QRect frame;
+    QString state;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        poll.stop();
+        frame = box->frameGeometry();
+        state = xprop(box, "_NET_WM_STATE");
+        box->accept();
+    });
+    poll.start();
+    showMessage(MessageKind::Information, FrmValutor->inputMessage(), FrmValutor);
+    setMessageHook([](const MessageRecord &) {});
+    QVERIFY(frame.isValid());
+    const QRect screen = FrmValutor->screen()->geometry();
+    const QPoint offset = frame.center() - screen.center();
+    QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width())
+                            .arg(frame.height())));
+    QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));
 }
 
 void TestX11Windows::mainHelpCloseButtonIsOnScreen()

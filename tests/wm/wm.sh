@@ -1,0 +1,254 @@
+#!/usr/bin/env bash
+# The real program under a real window manager (run through under-wm.sh,
+# which names it in VALUTOR_WM), checked from outside as a user sees it:
+#  - the start box's outer frame is centred on the screen;
+#  - Change Rate, Change Link and About open with their outer frames centred
+#    on the converter window's outer frame;
+#  - every owned window skips the taskbar and the pager, and offers neither
+#    resize nor maximise;
+#  - the converter window offers no resize (Motif functions, equal minimum
+#    and maximum size);
+#  - a click on the converter window while Change Rate is up, then closing
+#    Change Rate by the window manager's close command, leaves the shortcuts
+#    working: Ctrl+R opens Change Rate again;
+#  - three starts without moving open the window where it was.
+# Figures are printed as they are measured; every wait is bounded.
+set -uo pipefail
+program=$1
+wm=${VALUTOR_WM:-none}
+shots=${VALUTOR_WM_SHOTS:-}
+timeout=20
+tolerance=2
+work=$(mktemp -d)
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME"
+settings=$XDG_CONFIG_HOME/valutor.ini
+app=
+failures=0
+cleanup() {
+  [ -z "$app" ] || kill "$app" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+say() { echo "[$wm] $*"; }
+bad() {
+  say "FAIL: $*"
+  failures=$((failures + 1))
+}
+die() {
+  say "FAIL: $*"
+  if [ -s "$work/program.log" ]; then
+    say "the program said:"
+    sed 's/^/  /' "$work/program.log"
+  fi
+  exit 1
+}
+
+# The id of the visible window whose title is exactly $1, waiting for it.
+window() {
+  local id
+  for _ in $(seq $((timeout * 10))); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    [ -n "$app" ] && ! kill -0 "$app" 2>/dev/null && return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until no visible window has the title $1.
+gone() {
+  for _ in $(seq $((timeout * 10))); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# "left top width height" of a window's outer frame: its client area as the
+# X server has it, grown by the frame extents the window manager set.
+frame() {
+  local info extents
+  info=$(xwininfo -id "$1") || return 1
+  local x y w h
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+  h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+  read -r l r t b <<<"${extents:-0 0 0 0}"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# Waits until a window's frame stays the same for a moment (the window
+# manager has placed and framed it).
+settled() {
+  local last= now
+  for _ in $(seq $((timeout * 10))); do
+    now=$(frame "$1")
+    [ -n "$now" ] && [ "$now" = "$last" ] && { echo "$now"; return 0; }
+    last=$now
+    sleep 0.15
+  done
+  echo "$now"
+}
+
+# Checks that frame $2 is centred on frame $3 within the tolerance.
+centred() {
+  local name=$1
+  read -r x y w h <<<"$2"
+  read -r ox oy ow oh <<<"$3"
+  local dx=$(((2 * x + w) - (2 * ox + ow))) dy=$(((2 * y + h) - (2 * oy + oh)))
+  # Half-pixel units: the centres differ by dx/2, dy/2.
+  say "$name: frame $x,$y ${w}x$h, centre off by $((dx / 2)),$((dy / 2))"
+  if [ $((dx < 0 ? -dx : dx)) -gt $((2 * tolerance)) ] || [ $((dy < 0 ? -dy : dy)) -gt $((2 * tolerance)) ]; then
+    bad "$name is not centred within $tolerance px"
+  fi
+}
+
+# What the window manager lets the user do with an owned window, and
+# whether it keeps out of the taskbar.
+owned() {
+  local name=$1 id=$2 state actions
+  state=$(xprop -id "$id" _NET_WM_STATE)
+  [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* && $state == *_NET_WM_STATE_SKIP_PAGER* ]] ||
+    bad "$name does not skip the taskbar and pager: $state"
+  fixed "$name" "$id"
+}
+
+# No resize offered: Motif functions without resize or maximise, equal
+# minimum and maximum sizes, and no such action allowed where the window
+# manager lists them.
+fixed() {
+  local name=$1 id=$2 motif functions sizes actions
+  motif=$(xprop -id "$id" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ,)
+  read -r _ functions _ <<<"$motif"
+  [ -n "$functions" ] && [ $((functions & 0x13)) -eq 0 ] ||
+    bad "$name: Motif functions $functions offer resize or maximise"
+  sizes=$(xprop -id "$id" WM_NORMAL_HINTS)
+  local min max
+  min=$(sed -n 's/.*minimum size: *//p' <<<"$sizes")
+  max=$(sed -n 's/.*maximum size: *//p' <<<"$sizes")
+  [ -n "$min" ] && [ "$min" = "$max" ] || bad "$name: minimum size '$min', maximum size '$max'"
+  actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+  if [[ $actions == *ACTION* ]] &&
+    [[ $actions == *_NET_WM_ACTION_RESIZE* || $actions == *_NET_WM_ACTION_MAXIMIZE* ]]; then
+    bad "$name: the window manager allows $actions"
+  fi
+}
+
+# Starts the program and answers the start box; sets $main.
+start() {
+  "$program" >"$work/program.log" 2>&1 &
+  app=$!
+  local box
+  box=$(window Information) || die "no start box"
+  local boxframe
+  boxframe=$(settled "$box")
+  centred "start box on the screen" "$boxframe" "0 0 1280 1024"
+  [ -n "$shots" ] && [ "$1" = first ] && import -window root "$shots/box.png" 2>/dev/null
+  # The start box belongs to no window yet: it keeps its taskbar button.
+  fixed "start box" "$box"
+  xdotool windowactivate --sync "$box" 2>/dev/null
+  xdotool key Return
+  gone Information || die "the start box did not close"
+  main=$(window ' Valutor Currency Converter') || die "no converter window"
+}
+
+# Closes the program through its File menu and waits for it to end.
+stop() {
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key x
+  for _ in $(seq $((timeout * 10))); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app" 2>/dev/null && die "File, Exit did not end the program"
+  wait "$app"
+  app=
+}
+
+place() { sed -n "s/^$1=//p" "$settings" | tr -d '\r'; }
+
+say "window manager: $(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}' | xargs -I{} xprop -id {} _NET_WM_NAME | sed 's/.*= //')"
+
+# First start: the converter window's hints and the dialogs.
+start first
+mainframe=$(settled "$main")
+say "converter window: frame ${mainframe// /,}"
+fixed "converter window" "$main"
+
+open_dialog() { # title, keys
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key "$2"
+  window "$1"
+}
+
+for entry in "Change Rate:ctrl+r" "Change On-line Rates Link:ctrl+l" "About:alt+h a"; do
+  title=${entry%%:*}
+  keys=${entry#*:}
+  if [[ $keys == "alt+h a" ]]; then
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key alt+h
+    sleep 0.3
+    xdotool key a
+    id=$(window "$title")
+  else
+    id=$(open_dialog "$title" "$keys")
+  fi
+  [ -n "$id" ] || { bad "$title did not open"; continue; }
+  centred "$title on the converter window" "$(settled "$id")" "$(frame "$main")"
+  [ -n "$shots" ] && [ "$title" = "Change Rate" ] && import -window root "$shots/dialog.png" 2>/dev/null
+  owned "$title" "$id"
+  wmctrl -i -c "$id"
+  gone "$title" || bad "$title did not close"
+done
+
+# The input message: centred on the screen, and owned by the converter window.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key a Return
+if id=$(window Information); then
+  centred "input message on the screen" "$(settled "$id")" "0 0 1280 1024"
+  owned "input message" "$id"
+  xdotool windowactivate --sync "$id" 2>/dev/null
+  xdotool key Return
+  gone Information || bad "the input message did not close"
+else
+  bad "no input message after a letter and Enter"
+fi
+
+# A click on the converter window while Change Rate is up, then the window
+# manager's close command: the shortcuts must still work.
+id=$(open_dialog "Change Rate" ctrl+r) || die "Change Rate did not open"
+read -r mx my mw mh <<<"$(frame "$main")"
+xdotool mousemove $((mx + mw - 20)) $((my + mh - 8)) click 1
+sleep 0.5
+wmctrl -i -c "$id"
+gone "Change Rate" || die "Change Rate did not close"
+sleep 0.5
+xdotool key ctrl+r
+if id=$(window "Change Rate"); then
+  say "Ctrl+R opens Change Rate after click and close box"
+  wmctrl -i -c "$id"
+  gone "Change Rate"
+else
+  bad "Ctrl+R did nothing after a click and the close box"
+fi
+stop
+
+# Two more starts without moving (three in all): the place stays.
+first="$(place Left),$(place Top)"
+say "saved place after the first start: $first ($(place Width)x$(place Height))"
+for run in 2 3; do
+  start again
+  stop
+  now="$(place Left),$(place Top)"
+  say "saved place after start $run: $now"
+  [ "$now" = "$first" ] || bad "the window crept from $first to $now"
+done
+
+[ "$failures" -eq 0 ] || { say "$failures failures"; exit 1; }
+say "all checks passed"
