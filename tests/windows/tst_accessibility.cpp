@@ -136,8 +136,11 @@ void TestAccessibility::usableControlsHaveNames()
 
 void TestAccessibility::statusPanelsAreNamedByWhatTheyShow()
 {
+    // The keys below go to the field itself, so the window needs to be on
+    // screen, not active: with no window manager, activation after the other
+    // windows came and went is up to the X server's timing.
     FrmValutor->show();
-    QVERIFY(QTest::qWaitForWindowActive(FrmValutor));
+    QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
     QLabel *panels[] = {FrmValutor->findChild<QLabel *>(QStringLiteral("statusPanel0")),
                         FrmValutor->findChild<QLabel *>(QStringLiteral("statusPanel1"))};
     QVERIFY(panels[0] && panels[1]);
