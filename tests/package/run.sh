@@ -112,8 +112,10 @@ window() { timeout 30 bash -c "until xdotool search --onlyvisible --name '$1' 2>
 box=$(window '^Information$') || { cat "$work/valutor.log"; fail "no start box"; }
 xdotool windowfocus --sync "$box" key Return
 main=$(window '^ Valutor Currency Converter$') || { cat "$work/valutor.log"; fail "no converter window"; }
-xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (' \
-  || { cat "$work/valutor.log"; fail "the window has no icon (_NET_WM_ICON): is Qt's SVG icon plugin installed?"; }
+# The icon may reach the window a moment after it is mapped: look for a while.
+has_icon() { xprop -id "$main" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
+for _ in $(seq 100); do has_icon && break; sleep 0.1; done
+has_icon || { xprop -id "$main" >"$work/xprop.log" 2>&1; cat "$work/valutor.log" "$work/xprop.log"; fail "the window has no icon (_NET_WM_ICON): is Qt's SVG icon plugin installed?"; }
 xdotool windowfocus --sync "$main"
 xdotool type --delay 50 100
 xdotool key Return Tab ctrl+c
