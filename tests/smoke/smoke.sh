@@ -30,15 +30,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xclip dbus-run-session "$python"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing"
-done
-"$python" -c 'import dbus' || fail "$python cannot import dbus (python3-dbus)"
-[ -f /usr/share/dbus-1/services/org.a11y.Bus.service ] || fail "no accessibility bus (at-spi2-core)"
-
-if [ -z "${VALUTOR_SMOKE_SESSION:-}" ]; then
-  VALUTOR_SMOKE_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+. "$here/a11y-session.sh" "$0" "$@"
 
 program=$1
 timeout=20
