@@ -113,7 +113,14 @@ box=$(window '^Information$') || { cat "$work/valutor.log"; fail "no start box";
 xdotool windowfocus --sync "$box" key Return
 main=$(window '^ Valutor Currency Converter$') || { cat "$work/valutor.log"; fail "no converter window"; }
 # The icon may reach the window a moment after it is mapped: look for a while.
-has_icon() { xprop -id "$main" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
+# xprop draws every size of the icon as text (tens of kilobytes), so its output
+# is taken whole: a `grep -q` would stop reading at the first line and, under
+# pipefail, xprop's broken pipe would count as "no icon".
+has_icon() {
+  local props
+  props=$(xprop -id "$main" _NET_WM_ICON 2>/dev/null) || return 1
+  [[ $props == *'Icon ('* ]]
+}
 for _ in $(seq 100); do has_icon && break; sleep 0.1; done
 has_icon || { xprop -id "$main" >"$work/xprop.log" 2>&1; cat "$work/valutor.log" "$work/xprop.log"; fail "the window has no icon (_NET_WM_ICON): is Qt's SVG icon plugin installed?"; }
 xdotool windowfocus --sync "$main"
