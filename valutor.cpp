@@ -19,6 +19,7 @@
 #include "windows/messagebox.h"
 #include "windows/programWindows.h"
 #include "windows/translations.h"
+#include "windows/windowhints.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ int main(int argc, char *argv[])
     // as the windows are built.
     installSystemLanguage();
     closeOnEndingSignals(&app);
+    keepWindowPositionsTrue();
 
     createProgramWindows();
 

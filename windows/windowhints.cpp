@@ -1,11 +1,13 @@
 #include "windowhints.h"
 #include "palette.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -259,6 +261,64 @@ std::optional<QRect> serverFrameGeometry(const QWidget *window)
                  window->height());
     const std::optional<QMargins> extents = readFrameExtents(c, id);
     return extents ? client.marginsAdded(scaled(*extents, ratio)) : client;
+}
+
+namespace {
+
+// Rewrites the position in a window manager's synthetic ConfigureNotify for
+// one of the program's own top-level windows with the place the X server
+// gives (the same question Qt asks for a real ConfigureNotify).
+class ServerPositionFilter final : public QAbstractNativeEventFilter
+{
+public:
+    explicit ServerPositionFilter(xcb_connection_t *c) : m_connection(c), m_root(rootWindow(c)) {}
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t" || !message)
+            return false;
+        auto *event = static_cast<xcb_generic_event_t *>(message);
+        constexpr uint8_t kSentEvent = 0x80;
+        if (event->response_type != (XCB_CONFIGURE_NOTIFY | kSentEvent))
+            return false;
+        auto *configure = reinterpret_cast<xcb_configure_notify_event_t *>(event);
+        if (configure->event != configure->window || !isOwnTopLevel(configure->window))
+            return false;
+        Reply<xcb_translate_coordinates_reply_t> position(xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, configure->window, m_root, 0, 0), nullptr));
+        if (position) {
+            configure->x = position->dst_x;
+            configure->y = position->dst_y;
+        }
+        return false;
+    }
+
+private:
+    static bool isOwnTopLevel(xcb_window_t id)
+    {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        return std::any_of(windows.cbegin(), windows.cend(), [id](const QWindow *window) {
+            return window->handle() && xcb_window_t(window->winId()) == id;
+        });
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root;
+};
+
+} // namespace
+
+void keepWindowPositionsTrue()
+{
+    xcb_connection_t *c = connection();
+    if (!c || !rootWindow(c))
+        return;
+    static ServerPositionFilter filter(c);
+    static bool installed = false;
+    if (!installed) {
+        qApp->installNativeEventFilter(&filter);
+        installed = true;
+    }
 }
 
 void moveClientTo(QWidget *window, const QPoint &clientTopLeft)

@@ -59,6 +59,15 @@ std::optional<QRect> serverFrameGeometry(const QWidget *window);
 // frame.
 void moveClientTo(QWidget *window, const QPoint &clientTopLeft);
 
+// Keeps Qt's idea of where each top-level window is true to the X server.
+// A window manager tells a window it has moved by a synthetic
+// ConfigureNotify, which Qt takes as it stands; some (IceWM) report the
+// client area a border's width off, so that menus and other popups, which
+// Qt places from that idea, open off their anchor. Installed once, after the
+// application object exists, it puts the X server's position into every
+// such notice before Qt reads it.
+void keepWindowPositionsTrue();
+
 // The range of coordinates an X11 window can have (16-bit signed).
 inline constexpr int kX11CoordinateMin = -32768;
 inline constexpr int kX11CoordinateMax = 32767;

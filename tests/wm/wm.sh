@@ -11,6 +11,7 @@
 #  - a click on the converter window while Change Rate is up, then closing
 #    Change Rate by the window manager's close command, leaves the shortcuts
 #    working: Ctrl+R opens Change Rate again;
+#  - the File menu opens right under the menu bar;
 #  - three starts without moving open the window where it was.
 # Figures are printed as they are measured; every wait is bounded.
 set -uo pipefail
@@ -173,6 +174,41 @@ stop() {
 
 place() { sed -n "s/^$1=//p" "$settings" | tr -d '\r'; }
 
+# The X or Y ($2) of the client area's corner in xwininfo's report $1.
+corner() { awk -v axis="$2" '$0 ~ "Absolute upper-left " axis {print $NF}' <<<"$1"; }
+
+# The File menu opens right under the menu bar, where the program's own idea
+# of its window's place puts it: the popup's top is the client area's top
+# plus the menu bar's height (the client area less the designed 196 px), and
+# its left edge lines up with the File item, just inside the client area.
+# A window manager that reports a wrong place (IceWM) would shift it.
+file_menu() {
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key alt+f
+  local menu= client popup dx dy bar
+  for _ in $(seq $((timeout * 10))); do
+    menu=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$main" | head -n1)
+    [ -n "$menu" ] && break
+    sleep 0.1
+  done
+  if [ -n "$menu" ]; then
+    client=$(xwininfo -id "$main")
+    popup=$(xwininfo -id "$menu")
+    dx=$(($(corner "$popup" X) - $(corner "$client" X)))
+    dy=$(($(corner "$popup" Y) - $(corner "$client" Y)))
+    bar=$(($(awk '/^ *Height:/ {print $NF}' <<<"$client") - 196))
+    say "File menu: ${dx},${dy} from the client area's corner, under a ${bar}-px menu bar"
+    [ "$dy" -eq "$bar" ] && [ "$dx" -ge 0 ] && [ "$dx" -lt 16 ] ||
+      bad "the File menu opens at ${dx},${dy} from the client area's corner, not under the File item"
+    xdotool key Escape
+    sleep 0.2
+    xdotool key Escape
+    sleep 0.2
+  else
+    bad "Alt+F opened no File menu"
+  fi
+}
+
 say "window manager: $(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}' | xargs -I{} xprop -id {} _NET_WM_NAME | sed 's/.*= //')"
 
 # First start: the converter window's hints and the dialogs.
@@ -180,6 +216,7 @@ start first
 mainframe=$(settled "$main")
 say "converter window: frame ${mainframe// /,}"
 fixed "converter window" "$main"
+file_menu
 
 open_dialog() { # title, keys
   xdotool windowactivate --sync "$main" 2>/dev/null
@@ -237,6 +274,7 @@ if id=$(window "Change Rate"); then
 else
   bad "Ctrl+R did nothing after a click and the close box"
 fi
+
 stop
 
 # Two more starts without moving (three in all): the place stays.
