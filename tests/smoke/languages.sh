@@ -119,7 +119,8 @@ a11y find "$title" "$converted" || fail "the status bar does not read: $converte
 # File, Exit by the access letters of this language.
 focus "$main"
 xdotool key --clearmodifiers "${exit_keys[0]}"
-sleep 0.3
+menu() { xdotool search --onlyvisible --pid "$app" | grep -vx "$main" | grep .; }
+poll "the File menu's access letter opened no menu" menu
 xdotool key --clearmodifiers "${exit_keys[1]}"
 gone() { ! kill -0 "$app" 2>/dev/null; }
 ending=1

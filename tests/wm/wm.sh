@@ -67,6 +67,19 @@ gone() {
   return 1
 }
 
+# Waits until a menu of the program pops up (a visible window of its own
+# other than the converter window) and prints its id: keys meant for the
+# menu must not reach the window before it is there.
+popup() {
+  local id
+  for _ in $(seq $((timeout * 10))); do
+    id=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$main" | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # "left top width height" of a window's outer frame: its client area as the
 # X server has it, grown by the frame extents the window manager set.
 frame() {
@@ -161,7 +174,7 @@ start() {
 stop() {
   xdotool windowactivate --sync "$main" 2>/dev/null
   xdotool key alt+f
-  sleep 0.3
+  popup >/dev/null || die "Alt+F opened no File menu"
   xdotool key x
   for _ in $(seq $((timeout * 10))); do
     kill -0 "$app" 2>/dev/null || break
@@ -185,17 +198,12 @@ corner() { awk -v axis="$2" '$0 ~ "Absolute upper-left " axis {print $NF}' <<<"$
 file_menu() {
   xdotool windowactivate --sync "$main" 2>/dev/null
   xdotool key alt+f
-  local menu= client popup dx dy bar
-  for _ in $(seq $((timeout * 10))); do
-    menu=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$main" | head -n1)
-    [ -n "$menu" ] && break
-    sleep 0.1
-  done
-  if [ -n "$menu" ]; then
+  local menu client shown dx dy bar
+  if menu=$(popup); then
     client=$(xwininfo -id "$main")
-    popup=$(xwininfo -id "$menu")
-    dx=$(($(corner "$popup" X) - $(corner "$client" X)))
-    dy=$(($(corner "$popup" Y) - $(corner "$client" Y)))
+    shown=$(xwininfo -id "$menu")
+    dx=$(($(corner "$shown" X) - $(corner "$client" X)))
+    dy=$(($(corner "$shown" Y) - $(corner "$client" Y)))
     bar=$(($(awk '/^ *Height:/ {print $NF}' <<<"$client") - 196))
     say "File menu: ${dx},${dy} from the client area's corner, under a ${bar}-px menu bar"
     [ "$dy" -eq "$bar" ] && [ "$dx" -ge 0 ] && [ "$dx" -lt 16 ] ||
@@ -230,7 +238,7 @@ for entry in "Change Rate:ctrl+r" "Change On-line Rates Link:ctrl+l" "About:alt+
   if [[ $keys == "alt+h a" ]]; then
     xdotool windowactivate --sync "$main" 2>/dev/null
     xdotool key alt+h
-    sleep 0.3
+    popup >/dev/null || bad "Alt+H opened no Help menu"
     xdotool key a
     id=$(window "$title")
   else
