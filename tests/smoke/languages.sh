@@ -51,48 +51,19 @@ case "$locale" in
   *) fail "no texts known for $locale" ;;
 esac
 
-timeout=20
-work=$(mktemp -d)
-app=
-xvfb=
-cleanup() {
-  [ -z "$app" ] || kill "$app" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Runs a command until it succeeds, for at most $timeout seconds; its output
-# is left in $polled.
-polled=
-ending=
-poll() {
-  local what=$1 deadline=$((SECONDS + timeout))
-  shift
-  until polled=$("$@" 2>"$work/poll.err"); do
-    [ -n "$ending" ] || [ -z "$app" ] || kill -0 "$app" 2>/dev/null || fail "$what: the program ended"
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what ($(tr '\n' ' ' <"$work/poll.err"))"
-    sleep 0.05
-  done
-}
-
-exec 3<>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-poll "Xvfb gave no display" grep . "$work/display"
-export DISPLAY=:${polled%%$'\n'*}
+. "$here/xserver.sh"
 unset LANGUAGE LC_MESSAGES
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb LOCPATH=$locpath LANG=$locale LC_ALL=$locale
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 mkdir -p "$XDG_CONFIG_HOME"
 "$python" "$here/a11y.py" ready || fail "the accessibility bus did not start"
 
-first_window() { xdotool search --onlyvisible --name "$1" | awk 'NR == 1'; }
 focus() { timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 did not take the focus"; }
 a11y() { A11Y_TIMEOUT=$timeout "$python" "$here/a11y.py" "$1" "$app" "${@:2}"; }
 
 "$program" >>"$work/program.log" 2>&1 &
 app=$!
+needs_app=1
 poll "no start box captioned $start_caption" first_window "^$start_caption\$"
 box=$polled
 a11y find "$start_caption" "$start_line" || fail "the start box does not read: $start_line"
@@ -123,7 +94,7 @@ menu() { xdotool search --onlyvisible --pid "$app" | grep -vx "$main" | grep .; 
 poll "the File menu's access letter opened no menu" menu
 xdotool key --clearmodifiers "${exit_keys[1]}"
 gone() { ! kill -0 "$app" 2>/dev/null; }
-ending=1
+needs_app=
 poll "the File menu's access letters did not end the program" gone
 status=0
 wait "$app" || status=$?

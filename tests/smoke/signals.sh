@@ -5,6 +5,7 @@
 # Exit does: the shutdown save stores the window's place and the program ends
 # with status 0. A SIGINT that the starter ignores stays ignored.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
   echo "signals: $*" >&2
@@ -20,37 +21,11 @@ for tool in Xvfb xdotool env; do
 done
 
 program=$1
-timeout=20
-work=$(mktemp -d)
-app=
-xvfb=
-cleanup() {
-  [ -z "$app" ] || kill -KILL "$app" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-polled=
-poll() {
-  local what=$1 deadline=$((SECONDS + timeout))
-  shift
-  until polled=$("$@" 2>/dev/null); do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-    sleep 0.05
-  done
-}
-
-exec 3<>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-poll "Xvfb gave no display" grep . "$work/display"
-export DISPLAY=:${polled%%$'\n'*}
+. "$here/xserver.sh"
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
 settings=$XDG_CONFIG_HOME/valutor.ini
 
-first_window() { xdotool search --onlyvisible --name "$1" | awk 'NR == 1'; }
 gone() { ! kill -0 "$app" 2>/dev/null; }
 running() { kill -0 "$app" 2>/dev/null; }
 

@@ -33,52 +33,13 @@ fail() {
 . "$here/a11y-session.sh" "$0" "$@"
 
 program=$1
-timeout=20
-work=$(mktemp -d)
-app=
-xvfb=
-cleanup() {
-  [ -z "$app" ] || kill "$app" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Runs a command until it succeeds, for at most $timeout seconds, and keeps
-# its output in $polled; on time-out fails with what the command last said.
-# With needs_app set, the program ending meanwhile fails at once.
-polled=
-needs_app=
-poll() {
-  local what=$1 deadline=$((SECONDS + timeout)) status=0
-  shift
-  until polled=$("$@" 2>"$work/poll.err"); do
-    if [ -n "$needs_app" ] && ! kill -0 "$app" 2>/dev/null; then
-      wait "$app" || status=$?
-      app=
-      fail "$what: the program ended with status $status"
-    fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what ($(tr '\n' ' ' <"$work/poll.err"))"
-    sleep 0.05
-  done
-}
-
-# A display of our own (Xvfb picks a free number). Without -noreset the
-# server resets whenever its last client leaves, and a program started in
-# that moment cannot connect.
-exec 3<>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-xvfb_display() { grep . "$work/display" || { cat "$work/xvfb.log" >&2; false; }; }
-poll "Xvfb gave no display" xvfb_display
-export DISPLAY=:${polled%%$'\n'*}
+. "$here/xserver.sh"
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 mkdir -p "$XDG_CONFIG_HOME"
 settings=$XDG_CONFIG_HOME/valutor.ini
 "$python" "$here/a11y.py" ready || fail "the accessibility bus did not start"
 
 # The id of the visible window whose name matches $1, in $polled.
-first_window() { xdotool search --onlyvisible --name "$1" | awk 'NR == 1'; }
 window() { needs_app=1 poll "$2" first_window "$1"; }
 focus() { timeout 5 xdotool windowfocus --sync "$1" || fail "window $1 did not take the focus"; }
 press() { focus "$1"; xdotool key --clearmodifiers "${@:2}"; }
