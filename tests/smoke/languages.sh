@@ -36,7 +36,8 @@ case "$locale" in
     ready='Κατάσταση: Έτοιμο...'
     converted='Κατάσταση: Η μετατροπή έγινε!'
     rate='Ισοτιμία: 1,708601'
-    exit_keys=(alt+Greek_ALPHA Greek_xi)
+    exit_keys=(alt+Greek_alpha Greek_xi)
+    layout=gr
     ;;
   tr_*)
     start_caption='Bilgi'
@@ -87,7 +88,10 @@ clipboard() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "21,25" ]; }
 poll "12,44 pounds did not give 21,25 (clipboard: $(xclip -o -selection clipboard 2>/dev/null))" clipboard
 a11y find "$title" "$converted" || fail "the status bar does not read: $converted"
 
-# File, Exit by the access letters of this language.
+# File, Exit by the access letters of this language, typed on its own
+# keyboard layout: xdotool would otherwise bind each Greek letter to a spare
+# key for a moment, and the program may read that key after it is unbound.
+[ -z "${layout:-}" ] || setxkbmap "$layout" || fail "setxkbmap $layout failed"
 focus "$main"
 xdotool key --clearmodifiers "${exit_keys[0]}"
 menu() { xdotool search --onlyvisible --pid "$app" | grep -vx "$main" | grep .; }
