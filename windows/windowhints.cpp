@@ -81,6 +81,17 @@ xcb_window_t rootWindow(xcb_connection_t *c)
     return screens.rem ? screens.data->root : 0;
 }
 
+// Where a window's client area starts on the screen, in device pixels (the
+// X server's answer, whatever the window manager has said).
+std::optional<QPoint> rootPosition(xcb_connection_t *c, xcb_window_t window)
+{
+    Reply<xcb_translate_coordinates_reply_t> position(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootWindow(c), 0, 0), nullptr));
+    if (!position)
+        return std::nullopt;
+    return QPoint(position->dst_x, position->dst_y);
+}
+
 // A property's 32-bit values (cardinals, atoms, windows); empty when unset.
 std::vector<uint32_t> values32(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
@@ -249,16 +260,11 @@ std::optional<QRect> serverFrameGeometry(const QWidget *window)
     const xcb_window_t id = nativeWindow(window);
     if (!c || !id)
         return std::nullopt;
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    if (!geometry)
-        return std::nullopt;
-    Reply<xcb_translate_coordinates_reply_t> position(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, geometry->root, 0, 0), nullptr));
+    const std::optional<QPoint> position = rootPosition(c, id);
     if (!position)
         return std::nullopt;
     const qreal ratio = ratioOf(window);
-    QRect client(qRound(position->dst_x / ratio), qRound(position->dst_y / ratio), window->width(),
-                 window->height());
+    QRect client(qRound(position->x() / ratio), qRound(position->y() / ratio), window->width(), window->height());
     const std::optional<QMargins> extents = readFrameExtents(c, id);
     return extents ? client.marginsAdded(scaled(*extents, ratio)) : client;
 }
@@ -271,7 +277,7 @@ namespace {
 class ServerPositionFilter final : public QAbstractNativeEventFilter
 {
 public:
-    explicit ServerPositionFilter(xcb_connection_t *c) : m_connection(c), m_root(rootWindow(c)) {}
+    explicit ServerPositionFilter(xcb_connection_t *c) : m_connection(c) {}
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -284,11 +290,9 @@ public:
         auto *configure = reinterpret_cast<xcb_configure_notify_event_t *>(event);
         if (configure->event != configure->window || !isOwnTopLevel(configure->window))
             return false;
-        Reply<xcb_translate_coordinates_reply_t> position(xcb_translate_coordinates_reply(
-            m_connection, xcb_translate_coordinates(m_connection, configure->window, m_root, 0, 0), nullptr));
-        if (position) {
-            configure->x = position->dst_x;
-            configure->y = position->dst_y;
+        if (const std::optional<QPoint> position = rootPosition(m_connection, configure->window)) {
+            configure->x = int16_t(position->x());
+            configure->y = int16_t(position->y());
         }
         return false;
     }
@@ -303,7 +307,6 @@ private:
     }
 
     xcb_connection_t *m_connection;
-    xcb_window_t m_root;
 };
 
 } // namespace
