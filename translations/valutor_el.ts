@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
-    <name>ChangeDialog</name>
-    <message>
-        <source>the save button.</source>
-        <translation>το κουμπί αποθήκευσης.</translation>
-    </message>
-    <message>
-        <source>Click OK to return...</source>
-        <translation>Πατήστε «Εντάξει» για επιστροφή...</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -45,24 +34,30 @@
         <translation>Σφάλμα</translation>
     </message>
     <message>
-        <source>An error occured trying to write to the drive! Please</source>
-        <translation>Σφάλμα κατά την εγγραφή στον δίσκο! Ελέγξτε ότι</translation>
+        <source>An error occured trying to write to the drive! Please
+check that you have sufficient access rights or contact
+the administrator for further support.
+
+The program will now close...</source>
+        <extracomment>The box when the settings file cannot be written, before the program ends. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Σφάλμα κατά την εγγραφή στον δίσκο! Ελέγξτε ότι
+έχετε τα απαραίτητα δικαιώματα πρόσβασης ή
+ζητήστε βοήθεια από τον διαχειριστή.
+
+Το πρόγραμμα θα κλείσει τώρα...</translation>
     </message>
     <message>
-        <source>check that you have sufficient access rights or contact</source>
-        <translation>έχετε τα απαραίτητα δικαιώματα πρόσβασης ή</translation>
-    </message>
-    <message>
-        <source>the administrator for further support.</source>
-        <translation>ζητήστε βοήθεια από τον διαχειριστή.</translation>
-    </message>
-    <message>
-        <source>The program will now close...</source>
-        <translation>Το πρόγραμμα θα κλείσει τώρα...</translation>
-    </message>
-    <message>
-        <source>Click OK to return...</source>
-        <translation>Πατήστε «Εντάξει» για επιστροφή...</translation>
+        <source>An error occured trying to write to the drive! Please
+check that you have sufficient access rights or contact
+the administrator for further support.
+
+Click OK to return...</source>
+        <extracomment>The box when the settings file cannot be written; the window stays open. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Σφάλμα κατά την εγγραφή στον δίσκο! Ελέγξτε ότι
+έχετε τα απαραίτητα δικαιώματα πρόσβασης ή
+ζητήστε βοήθεια από τον διαχειριστή.
+
+Πατήστε «Εντάξει» για επιστροφή...</translation>
     </message>
 </context>
 <context>
@@ -169,7 +164,7 @@
     </message>
     <message>
         <source>Valutor Currency Converter v1.0</source>
-        <translation>Μετατροπέας νομισμάτων Valutor v1.0</translation>
+        <translation>Μετατροπέας νομισμάτων Valutor 1.0</translation>
     </message>
     <message>
         <source>This program is freeware, written by:</source>
@@ -180,7 +175,7 @@
         <translation>Στείλτε e-mail στον δημιουργό</translation>
     </message>
     <message>
-        <source>Open the maker's web site</source>
+        <source>Open the maker&apos;s web site</source>
         <translation>Ανοίξτε τον ιστότοπο του δημιουργού</translation>
     </message>
     <message>
@@ -242,28 +237,30 @@
         <translation>Βοήθεια για αυτό το παράθυρο</translation>
     </message>
     <message>
-        <source>No value entered! To change the current rate,</source>
-        <translation>Δεν δόθηκε τιμή! Για να αλλάξετε την ισοτιμία,</translation>
+        <source>No value entered! To change the current rate,
+please enter a decimal number and then click
+the save button.
+
+Click OK to return...</source>
+        <extracomment>The box for Save with no new rate. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Δεν δόθηκε τιμή! Για να αλλάξετε την ισοτιμία,
+γράψτε έναν δεκαδικό αριθμό και κάντε κλικ
+στο κουμπί αποθήκευσης.
+
+Πατήστε «Εντάξει» για επιστροφή...</translation>
     </message>
     <message>
-        <source>please enter a decimal number and then click</source>
-        <translation>γράψτε έναν δεκαδικό αριθμό και πατήστε</translation>
-    </message>
-    <message>
-        <source>For the changes to take effect, the program</source>
-        <translation>Για να ισχύσουν οι αλλαγές, το πρόγραμμα</translation>
-    </message>
-    <message>
-        <source>needs to close and you will need to start </source>
-        <translation>πρέπει να κλείσει και θα χρειαστεί να το </translation>
-    </message>
-    <message>
-        <source>it again.</source>
-        <translation>ξεκινήσετε ξανά.</translation>
-    </message>
-    <message>
-        <source>The program will now close...</source>
-        <translation>Το πρόγραμμα θα κλείσει τώρα...</translation>
+        <source>For the changes to take effect, the program
+needs to close and you will need to start 
+it again.
+
+The program will now close...</source>
+        <extracomment>The box after a new rate is stored; the program then ends. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Για να ισχύσουν οι αλλαγές, το πρόγραμμα
+πρέπει να κλείσει και θα χρειαστεί
+να το ξεκινήσετε ξανά.
+
+Το πρόγραμμα θα κλείσει τώρα...</translation>
     </message>
 </context>
 <context>
@@ -278,7 +275,7 @@
     </message>
     <message>
         <source>Change Rate</source>
-        <translation>Νέα τιμή</translation>
+        <translation>Νέα ισοτιμία</translation>
     </message>
     <message>
         <source>Check on-line rates</source>
@@ -286,7 +283,7 @@
     </message>
     <message>
         <source>On-line Rates</source>
-        <translation>Τιμές online</translation>
+        <translation>Ισοτιμίες online</translation>
     </message>
     <message>
         <source>Help for this window</source>
@@ -294,7 +291,7 @@
     </message>
     <message>
         <source>Type the amount in either field &amp; press the</source>
-        <translation>Γράψτε ένα ποσό και πατήστε το</translation>
+        <translation>Γράψτε ποσό σε ένα πεδίο και πατήστε</translation>
     </message>
     <message>
         <source>Enter Key</source>
@@ -334,7 +331,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Έ&amp;ξοδος</translation>
+        <translation>&amp;Έξοδος</translation>
     </message>
     <message>
         <source>&amp;Change Rate</source>
@@ -375,27 +372,11 @@
     <message>
         <source>Rate: %1</source>
         <extracomment>Status bar, 100 pixels: %1 is the rate in EURO per Cyprus pound.</extracomment>
-        <translation>Ισοτιμία: %1</translation>
+        <translation>Ισοτ.: %1</translation>
     </message>
     <message>
         <source>Status: Ready...</source>
         <translation>Κατάσταση: Έτοιμο...</translation>
-    </message>
-    <message>
-        <source>Please make sure you enter only numerical values in</source>
-        <translation>Βεβαιωθείτε ότι γράφετε μόνο αριθμητικές τιμές</translation>
-    </message>
-    <message>
-        <source>the two decimal number format:   999.99</source>
-        <translation>με δύο δεκαδικά ψηφία, στη μορφή:   999,99</translation>
-    </message>
-    <message>
-        <source>(Do not use: Aa-Zz characters, spaces or symbols)</source>
-        <translation>(Χωρίς γράμματα Αα-Ωω / Aa-Zz, κενά ή σύμβολα)</translation>
-    </message>
-    <message>
-        <source>Click OK to return...</source>
-        <translation>Πατήστε «Εντάξει» για επιστροφή...</translation>
     </message>
     <message>
         <source>Government of Cyprus portal</source>
@@ -406,17 +387,32 @@
         <translation>Πύλη της Ευρωπαϊκής Ένωσης</translation>
     </message>
     <message>
-        <source>The last rate used with this program was:</source>
-        <translation>Η τελευταία ισοτιμία του προγράμματος ήταν:</translation>
-    </message>
-    <message>
-        <source>EURO %1  set on %2</source>
-        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
-        <translation>1 λίρα Κύπρου = %1 ευρώ, από %2</translation>
-    </message>
-    <message>
         <source>Official &amp;EU Rules</source>
         <translation>&amp;Επίσημοι κανόνες ΕΕ</translation>
+    </message>
+    <message>
+        <source>Please make sure you enter only numerical values in
+the two decimal number format:   999.99
+
+(Do not use: Aa-Zz characters, spaces or symbols)
+
+Click OK to return...</source>
+        <extracomment>The box for an amount that is not a number. Lines 1, 2, 4 and 6: up to 300 pixels each (some 45 characters); keep the empty lines 3 and 5. Line 2 shows the amount&apos;s form in the locale&apos;s numbers.</extracomment>
+        <translation>Βεβαιωθείτε ότι γράφετε μόνο αριθμητικές τιμές
+με δύο δεκαδικά ψηφία, στη μορφή:   999,99
+
+(Χωρίς γράμματα Αα-Ωω / Aa-Zz, κενά ή σύμβολα)
+
+Πατήστε «Εντάξει» για επιστροφή...</translation>
+    </message>
+    <message>
+        <source>The last rate used with this program was:
+
+EURO %1  set on %2</source>
+        <extracomment>The box at every start. Lines 1 and 3: up to 300 pixels each (some 45 characters); keep the empty line 2. %1 is the rate in EURO per Cyprus pound (1.708601, in the locale&apos;s numbers), %2 the day it was set (the locale&apos;s short date).</extracomment>
+        <translation>Η τελευταία ισοτιμία του προγράμματος ήταν:
+
+1 λίρα Κύπρου = %1 ευρώ, από τις %2</translation>
     </message>
 </context>
 <context>
@@ -437,7 +433,7 @@ and Cyprus pounds.</source>
     </message>
     <message>
         <source> LEFT (CYP)</source>
-        <translation> ΑΡΙΣΤΕΡΑ</translation>
+        <translation> ΑΡΙΣΤΕΡΑ (ΛΙΡΑ)</translation>
     </message>
     <message>
         <source> ENTER or CLICK</source>
@@ -497,7 +493,7 @@ CONVERT  EURO to CYP pounds:
     </message>
     <message>
         <source>Change Rate</source>
-        <translation>Νέα τιμή</translation>
+        <translation>Νέα ισοτιμία</translation>
     </message>
     <message>
         <source>This button allows you to change the current rate.</source>
@@ -509,15 +505,15 @@ CONVERT  EURO to CYP pounds:
     </message>
     <message>
         <source>On-line Rates</source>
-        <translation>Τιμές online</translation>
+        <translation>Ισοτιμίες online</translation>
     </message>
     <message>
         <source>This button will open the default webpage for viewing 
 ratings on-line (you can also set this address to any
 address of your choice -Tools &gt; [Change Link] menu).</source>
-        <translation>Αυτό το κουμπί ανοίγει τη σελίδα με τις 
-ισοτιμίες online (τη διεύθυνση την αλλάζετε 
-από το μενού Εργαλεία &gt; [Αλλαγή συνδέσμου]).</translation>
+        <translation>Ανοίγει τη σελίδα με τις ισοτιμίες online 
+(τη διεύθυνση την αλλάζετε από το μενού 
+Εργαλεία &gt; [Αλλαγή συνδέσμου]).</translation>
     </message>
     <message>
         <source>Exit picture</source>
@@ -556,7 +552,7 @@ address of your choice -Tools &gt; [Change Link] menu).</source>
     <name>TfrmLink</name>
     <message>
         <source>Change On-line Rates Link</source>
-        <translation>Αλλαγή συνδέσμου ισοτιμιών</translation>
+        <translation>Αλλαγή συνδέσμου</translation>
     </message>
     <message>
         <source>Select the current text, then type or paste a new link:</source>
@@ -587,24 +583,28 @@ address of your choice -Tools &gt; [Change Link] menu).</source>
         <translation>Βοήθεια για αυτό το παράθυρο</translation>
     </message>
     <message>
-        <source>Value not changed! To change the current link,</source>
-        <translation>Η τιμή δεν άλλαξε! Για να αλλάξετε τον σύνδεσμο,</translation>
+        <source>Value not changed! To change the current link,
+type, edit or paste a new link and then click
+the save button.
+
+Click OK to return...</source>
+        <extracomment>The box for Save with the link unchanged. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Ο σύνδεσμος δεν άλλαξε! Για να τον αλλάξετε,
+γράψτε, διορθώστε ή επικολλήστε νέο σύνδεσμο
+και κάντε κλικ στο κουμπί αποθήκευσης.
+
+Πατήστε «Εντάξει» για επιστροφή...</translation>
     </message>
     <message>
-        <source>type, edit or paste a new link and then click</source>
-        <translation>γράψτε ή επικολλήστε νέο σύνδεσμο και πατήστε</translation>
-    </message>
-    <message>
-        <source>The changes will take effect, the next time</source>
-        <translation>Οι αλλαγές θα ισχύσουν την επόμενη φορά</translation>
-    </message>
-    <message>
-        <source>you will start the program.</source>
-        <translation>που θα ξεκινήσετε το πρόγραμμα.</translation>
-    </message>
-    <message>
-        <source>Click OK to return to main window...</source>
-        <translation>Πατήστε «Εντάξει» για το κύριο παράθυρο...</translation>
+        <source>The changes will take effect, the next time
+you will start the program.
+
+Click OK to return to main window...</source>
+        <extracomment>The box after a new link is stored. Lines 1, 2 and 4: up to 300 pixels each (some 45 characters); keep the empty line 3.</extracomment>
+        <translation>Οι αλλαγές θα ισχύσουν την επόμενη φορά
+που θα ξεκινήσετε το πρόγραμμα.
+
+Πατήστε «Εντάξει» για το κύριο παράθυρο...</translation>
     </message>
 </context>
 <context>
@@ -629,7 +629,7 @@ the main window.</source>
     </message>
     <message>
         <source>Here, you can type a new, edit or paste a web address.</source>
-        <translation>Γράψτε, διορθώστε ή επικολλήστε διεύθυνση.</translation>
+        <translation>Γράψτε, διορθώστε ή επικολλήστε μια διεύθυνση.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -704,9 +704,9 @@ calculated.</source>
     </message>
     <message>
         <source>Type the new rate in this field. Please keep the format  i.e. 
-'9.99'</source>
-        <translation>Γράψτε εδώ τη νέα ισοτιμία, στη μορφή  π.χ. 
-'9.99'</translation>
+&apos;9.99&apos;</source>
+        <translation>Γράψτε εδώ τη νέα ισοτιμία, στη μορφή 
+&apos;9.99&apos;</translation>
     </message>
     <message>
         <source>Save picture</source>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
-    <name>ChangeDialog</name>
-    <message>
-        <source>the save button.</source>
-        <translation>kaydet düğmesine tıklayın.</translation>
-    </message>
-    <message>
-        <source>Click OK to return...</source>
-        <translation>Geri dönmek için Tamam'a tıklayın...</translation>
-    </message>
-</context>
-<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -30,7 +19,7 @@
     <name>MessageBox</name>
     <message>
         <source>Valutor Converter</source>
-        <translation>Valutor Çevirici</translation>
+        <translation>Valutor Dönüştürücü</translation>
     </message>
     <message>
         <source>Information</source>
@@ -45,24 +34,30 @@
         <translation>Hata</translation>
     </message>
     <message>
-        <source>An error occured trying to write to the drive! Please</source>
-        <translation>Diske yazılırken bir hata oluştu! Lütfen yeterli</translation>
+        <source>An error occured trying to write to the drive! Please
+check that you have sufficient access rights or contact
+the administrator for further support.
+
+The program will now close...</source>
+        <extracomment>The box when the settings file cannot be written, before the program ends. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Diske yazılırken bir hata oluştu! Lütfen yeterli
+erişim haklarınız olduğunu denetleyin ya da destek için
+sistem yöneticinize başvurun.
+
+Program şimdi kapanacak...</translation>
     </message>
     <message>
-        <source>check that you have sufficient access rights or contact</source>
-        <translation>erişim haklarınız olduğunu denetleyin ya da destek için</translation>
-    </message>
-    <message>
-        <source>the administrator for further support.</source>
-        <translation>sistem yöneticinize başvurun.</translation>
-    </message>
-    <message>
-        <source>The program will now close...</source>
-        <translation>Program şimdi kapanacak...</translation>
-    </message>
-    <message>
-        <source>Click OK to return...</source>
-        <translation>Geri dönmek için Tamam'a tıklayın...</translation>
+        <source>An error occured trying to write to the drive! Please
+check that you have sufficient access rights or contact
+the administrator for further support.
+
+Click OK to return...</source>
+        <extracomment>The box when the settings file cannot be written; the window stays open. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Diske yazılırken bir hata oluştu! Lütfen yeterli
+erişim haklarınız olduğunu denetleyin ya da destek için
+sistem yöneticinize başvurun.
+
+Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
 </context>
 <context>
@@ -169,7 +164,7 @@
     </message>
     <message>
         <source>Valutor Currency Converter v1.0</source>
-        <translation>Valutor Döviz Çevirici v1.0</translation>
+        <translation>Valutor Döviz Dönüştürücü v1.0</translation>
     </message>
     <message>
         <source>This program is freeware, written by:</source>
@@ -180,7 +175,7 @@
         <translation>Yapımcıya e-posta yazın</translation>
     </message>
     <message>
-        <source>Open the maker's web site</source>
+        <source>Open the maker&apos;s web site</source>
         <translation>Yapımcının web sitesini açın</translation>
     </message>
     <message>
@@ -207,7 +202,7 @@
     </message>
     <message>
         <source>Type the EURO rate against the Cyprus pound:</source>
-        <translation>1 Kıbrıs lirasının Euro karşılığını yazın:</translation>
+        <translation>1 Kıbrıs lirasının euro karşılığını yazın:</translation>
     </message>
     <message>
         <source>Type the new rate here</source>
@@ -223,7 +218,7 @@
     </message>
     <message>
         <source>Save rate</source>
-        <translation>Kuru kaydet</translation>
+        <translation>Kuru kaydedin</translation>
     </message>
     <message>
         <source>Save</source>
@@ -231,50 +226,51 @@
     </message>
     <message>
         <source>Cancel this operation</source>
-        <translation>Bu işlemi iptal et</translation>
+        <translation>Bu işlemi iptal edin</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Vazgeç</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Help for this window</source>
         <translation>Bu pencere için yardım</translation>
     </message>
     <message>
-        <source>No value entered! To change the current rate,</source>
-        <translation>Değer girilmedi! Geçerli kuru değiştirmek için</translation>
+        <source>No value entered! To change the current rate,
+please enter a decimal number and then click
+the save button.
+
+Click OK to return...</source>
+        <extracomment>The box for Save with no new rate. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Değer girilmedi! Geçerli kuru değiştirmek için
+lütfen ondalık bir sayı girin ve ardından
+Kaydet düğmesine tıklayın.
+
+Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
-        <source>please enter a decimal number and then click</source>
-        <translation>lütfen ondalık bir sayı girin ve ardından</translation>
-    </message>
-    <message>
-        <source>For the changes to take effect, the program</source>
-        <translation>Değişikliklerin geçerli olması için programın</translation>
-    </message>
-    <message>
-        <source>needs to close and you will need to start </source>
-        <translation>kapanması ve sizin onu yeniden </translation>
-    </message>
-    <message>
-        <source>it again.</source>
-        <translation>başlatmanız gerekiyor.</translation>
-    </message>
-    <message>
-        <source>The program will now close...</source>
-        <translation>Program şimdi kapanacak...</translation>
+        <source>For the changes to take effect, the program
+needs to close and you will need to start 
+it again.
+
+The program will now close...</source>
+        <extracomment>The box after a new rate is stored; the program then ends. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Değişikliklerin geçerli olması için programın
+kapanması ve yeniden başlatılması gerekiyor.
+
+Program şimdi kapanacak...</translation>
     </message>
 </context>
 <context>
     <name>TFrmValutor</name>
     <message>
         <source> Valutor Currency Converter</source>
-        <translation> Valutor Döviz Çevirici</translation>
+        <translation> Valutor Döviz Dönüştürücü</translation>
     </message>
     <message>
         <source>Change the current rate</source>
-        <translation>Geçerli kuru değiştir</translation>
+        <translation>Geçerli kuru değiştirin</translation>
     </message>
     <message>
         <source>Change Rate</source>
@@ -294,15 +290,15 @@
     </message>
     <message>
         <source>Type the amount in either field &amp; press the</source>
-        <translation>Tutarı bir alana yazın ve</translation>
+        <translation>Tutarı alanlardan birine yazıp</translation>
     </message>
     <message>
         <source>Enter Key</source>
-        <translation>Enter'a</translation>
+        <translation>Enter&apos;a</translation>
     </message>
     <message>
         <source>or click convert.</source>
-        <translation>ya da oka basın.</translation>
+        <translation>basın ya da oka tıklayın.</translation>
     </message>
     <message>
         <source>Type amount in Cyprus Pounds</source>
@@ -310,7 +306,7 @@
     </message>
     <message>
         <source>left &lt; convert &gt; right</source>
-        <translation>sol &lt; çevir &gt; sağ</translation>
+        <translation>sol &lt; dönüştür &gt; sağ</translation>
     </message>
     <message>
         <source>Type the amount in Euro</source>
@@ -318,7 +314,7 @@
     </message>
     <message>
         <source>Close the program</source>
-        <translation>Programı kapat</translation>
+        <translation>Programı kapatın</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -354,7 +350,7 @@
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation>&amp;Çevir</translation>
+        <translation>&amp;Dönüştür</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
@@ -362,15 +358,15 @@
     </message>
     <message>
         <source>Status: Converting CYP pounds to EURO...</source>
-        <translation>Durum: Kıbrıs lirası Euro'ya çevriliyor...</translation>
+        <translation>Durum: Kıbrıs lirasından euroya dönüştürülüyor...</translation>
     </message>
     <message>
         <source>Status: Converting EURO to CYP pounds...</source>
-        <translation>Durum: Euro Kıbrıs lirasına çevriliyor...</translation>
+        <translation>Durum: Eurodan Kıbrıs lirasına dönüştürülüyor...</translation>
     </message>
     <message>
         <source>Status: Converted!</source>
-        <translation>Durum: Çevrildi!</translation>
+        <translation>Durum: Dönüştürüldü!</translation>
     </message>
     <message>
         <source>Rate: %1</source>
@@ -382,22 +378,6 @@
         <translation>Durum: Hazır...</translation>
     </message>
     <message>
-        <source>Please make sure you enter only numerical values in</source>
-        <translation>Lütfen yalnızca sayısal değerler girin; tutar</translation>
-    </message>
-    <message>
-        <source>the two decimal number format:   999.99</source>
-        <translation>iki ondalıklı sayı biçiminde olmalı:   999,99</translation>
-    </message>
-    <message>
-        <source>(Do not use: Aa-Zz characters, spaces or symbols)</source>
-        <translation>(Kullanmayın: Aa-Zz harfleri, boşluk ya da simgeler)</translation>
-    </message>
-    <message>
-        <source>Click OK to return...</source>
-        <translation>Geri dönmek için Tamam'a tıklayın...</translation>
-    </message>
-    <message>
         <source>Government of Cyprus portal</source>
         <translation>Kıbrıs Hükümeti portalı</translation>
     </message>
@@ -406,17 +386,32 @@
         <translation>Avrupa Birliği portalı</translation>
     </message>
     <message>
-        <source>The last rate used with this program was:</source>
-        <translation>Bu programla kullanılan son kur:</translation>
-    </message>
-    <message>
-        <source>EURO %1  set on %2</source>
-        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
-        <translation>1 Kıbrıs lirası = %1 Euro, %2 tarihinden beri</translation>
-    </message>
-    <message>
         <source>Official &amp;EU Rules</source>
         <translation>Resmî &amp;AB Kuralları</translation>
+    </message>
+    <message>
+        <source>Please make sure you enter only numerical values in
+the two decimal number format:   999.99
+
+(Do not use: Aa-Zz characters, spaces or symbols)
+
+Click OK to return...</source>
+        <extracomment>The box for an amount that is not a number. Lines 1, 2, 4 and 6: up to 300 pixels each (some 45 characters); keep the empty lines 3 and 5. Line 2 shows the amount&apos;s form in the locale&apos;s numbers.</extracomment>
+        <translation>Lütfen yalnızca sayısal değer girin; tutar iki
+ondalıklı sayı biçiminde olmalıdır:   999,99
+
+(Aa-Zz harfleri, boşluk ya da simge kullanmayın)
+
+Geri dönmek için Tamam&apos;a tıklayın...</translation>
+    </message>
+    <message>
+        <source>The last rate used with this program was:
+
+EURO %1  set on %2</source>
+        <extracomment>The box at every start. Lines 1 and 3: up to 300 pixels each (some 45 characters); keep the empty line 2. %1 is the rate in EURO per Cyprus pound (1.708601, in the locale&apos;s numbers), %2 the day it was set (the locale&apos;s short date).</extracomment>
+        <translation>Bu programda en son kullanılan kur:
+
+1 Kıbrıs lirası = %1 euro (%2 tarihinden beri)</translation>
     </message>
 </context>
 <context>
@@ -427,13 +422,13 @@
     </message>
     <message>
         <source>Valutor Main</source>
-        <translation>Valutor Ana Pencere</translation>
+        <translation>Valutor Ana Penceresi</translation>
     </message>
     <message>
         <source>This is the main window where you can calculate the rates between EURO 
 and Cyprus pounds.</source>
-        <translation>Bu, Euro ile Kıbrıs lirası arasında çeviri yapabileceğiniz 
-ana penceredir.</translation>
+        <translation>Bu, euro ile Kıbrıs lirası arasında dönüştürme 
+yapabileceğiniz ana penceredir.</translation>
     </message>
     <message>
         <source> LEFT (CYP)</source>
@@ -453,7 +448,7 @@ ana penceredir.</translation>
     </message>
     <message>
         <source>Convert picture</source>
-        <translation>Çevir resmi</translation>
+        <translation>Dönüştür resmi</translation>
     </message>
     <message>
         <source>Type the amount in Euro</source>
@@ -479,17 +474,17 @@ CONVERT  EURO to CYP pounds:
 1. Enter a number in the RIGHT-hand field.
 2. Hit the ENTER key or click CONVERT button.
 3. You should see the CYP pounds conversion in the LEFT-hand field.</source>
-        <translation>Kıbrıs lirasından EURO'ya çeviri:
+        <translation>Kıbrıs lirasını euroya DÖNÜŞTÜRME:
 ====================
 1. Kıbrıs lirası alanına (SOL) bir sayı yazın.
-2. ENTER tuşuna basın ya da çevir okuna tıklayın.
-3. EURO karşılığı SAĞ alanda görünür.
+2. ENTER tuşuna basın ya da dönüştürme okuna tıklayın.
+3. Euro karşılığını SAĞ alanda görürsünüz.
 
-EURO'dan  Kıbrıs lirasına çeviri:
+Euroyu  Kıbrıs lirasına DÖNÜŞTÜRME:
 ====================
 1. SAĞ alana bir sayı yazın.
-2. ENTER tuşuna basın ya da çevir okuna tıklayın.
-3. Kıbrıs lirası karşılığı SOL alanda görünür.</translation>
+2. ENTER tuşuna basın ya da dönüştürme okuna tıklayın.
+3. Kıbrıs lirası karşılığını SOL alanda görürsünüz.</translation>
     </message>
     <message>
         <source>Change rate picture</source>
@@ -537,7 +532,7 @@ Araçlar &gt; [Bağlantıyı Değiştir] ile ayarlayın).</translation>
     </message>
     <message>
         <source>How to convert</source>
-        <translation>Nasıl çevrilir</translation>
+        <translation>Nasıl dönüştürülür</translation>
     </message>
     <message>
         <source>About Change Rate</source>
@@ -556,7 +551,7 @@ Araçlar &gt; [Bağlantıyı Değiştir] ile ayarlayın).</translation>
     <name>TfrmLink</name>
     <message>
         <source>Change On-line Rates Link</source>
-        <translation>Canlı Kurlar Bağlantısını Değiştir</translation>
+        <translation>Bağlantıyı Değiştir</translation>
     </message>
     <message>
         <source>Select the current text, then type or paste a new link:</source>
@@ -568,7 +563,7 @@ Araçlar &gt; [Bağlantıyı Değiştir] ile ayarlayın).</translation>
     </message>
     <message>
         <source>Save link</source>
-        <translation>Bağlantıyı kaydet</translation>
+        <translation>Bağlantıyı kaydedin</translation>
     </message>
     <message>
         <source>Save</source>
@@ -576,35 +571,39 @@ Araçlar &gt; [Bağlantıyı Değiştir] ile ayarlayın).</translation>
     </message>
     <message>
         <source>Cancel this operation</source>
-        <translation>Bu işlemi iptal et</translation>
+        <translation>Bu işlemi iptal edin</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Vazgeç</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Help for this window</source>
         <translation>Bu pencere için yardım</translation>
     </message>
     <message>
-        <source>Value not changed! To change the current link,</source>
-        <translation>Değer değişmedi! Geçerli bağlantıyı değiştirmek için</translation>
+        <source>Value not changed! To change the current link,
+type, edit or paste a new link and then click
+the save button.
+
+Click OK to return...</source>
+        <extracomment>The box for Save with the link unchanged. Lines 1 to 3 and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.</extracomment>
+        <translation>Bağlantı değişmedi! Değiştirmek için yeni bir
+bağlantı yazın, düzeltin ya da yapıştırın ve
+Kaydet düğmesine tıklayın.
+
+Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
-        <source>type, edit or paste a new link and then click</source>
-        <translation>yeni bir bağlantı yazın, düzeltin ya da yapıştırın ve</translation>
-    </message>
-    <message>
-        <source>The changes will take effect, the next time</source>
-        <translation>Değişiklikler, programı bir sonraki</translation>
-    </message>
-    <message>
-        <source>you will start the program.</source>
-        <translation>başlatışınızda geçerli olacak.</translation>
-    </message>
-    <message>
-        <source>Click OK to return to main window...</source>
-        <translation>Ana pencereye dönmek için Tamam'a tıklayın...</translation>
+        <source>The changes will take effect, the next time
+you will start the program.
+
+Click OK to return to main window...</source>
+        <extracomment>The box after a new link is stored. Lines 1, 2 and 4: up to 300 pixels each (some 45 characters); keep the empty line 3.</extracomment>
+        <translation>Değişiklikler, programı bir sonraki
+başlatışınızda geçerli olacak.
+
+Ana pencereye dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
 </context>
 <context>
@@ -629,7 +628,7 @@ elle değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Here, you can type a new, edit or paste a web address.</source>
-        <translation>Buraya yeni bir web adresi yazın ya da yapıştırın.</translation>
+        <translation>Buraya yeni bir web adresi yazın, düzeltin ya da yapıştırın.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -649,11 +648,11 @@ başlatıldıktan sonra geçerli olur)</translation>
     </message>
     <message>
         <source>Cancel picture</source>
-        <translation>Vazgeç resmi</translation>
+        <translation>İptal resmi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Vazgeç</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>At anytime you click this button, the operation will be 
@@ -679,7 +678,7 @@ edilir.</translation>
     </message>
     <message>
         <source>About Cancel</source>
-        <translation>Vazgeç hakkında</translation>
+        <translation>İptal hakkında</translation>
     </message>
 </context>
 <context>
@@ -695,8 +694,8 @@ edilir.</translation>
     <message>
         <source>This is where you can manually change the RATE in EURO to be 
 calculated.</source>
-        <translation>Burada çeviride kullanılacak EURO KURUNU elle 
-değiştirebilirsiniz.</translation>
+        <translation>Burada dönüştürmede kullanılacak euro KURUNU 
+elle değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Type the new rate here</source>
@@ -704,9 +703,9 @@ değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Type the new rate in this field. Please keep the format  i.e. 
-'9.99'</source>
+&apos;9.99&apos;</source>
         <translation>Yeni kuru bu alana yazın. Lütfen biçimi koruyun  örn. 
-'9.99'</translation>
+&apos;9.99&apos;</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -719,16 +718,16 @@ değiştirebilirsiniz.</translation>
     <message>
         <source>This button allows you to SAVE the change. (You will need to 
 run the program again)</source>
-        <translation>Bu KAYDET düğmesiyle değişikliği saklarsınız. (Programı 
+        <translation>KAYDET düğmesi değişikliği kaydeder. (Programı 
 yeniden başlatmanız gerekir)</translation>
     </message>
     <message>
         <source>Cancel picture</source>
-        <translation>Vazgeç resmi</translation>
+        <translation>İptal resmi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Vazgeç</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>This button allows you to cancel the operation and return to 
@@ -754,7 +753,7 @@ dönersiniz.</translation>
     </message>
     <message>
         <source>About Cancel</source>
-        <translation>Vazgeç hakkında</translation>
+        <translation>İptal hakkında</translation>
     </message>
 </context>
 </TS>

@@ -10,16 +10,6 @@
 
 #include <utility>
 
-namespace {
-
-// How every box about an entry that was not modified ends.
-QStringList notChangedEnding()
-{
-    return {ChangeDialog::tr("the save button."), QString(), ChangeDialog::tr("Click OK to return...")};
-}
-
-} // namespace
-
 ChangeDialog::ChangeDialog(QWidget *parent) : QDialog(parent)
 {
 }
@@ -72,7 +62,7 @@ void ChangeDialog::keyPressEvent(QKeyEvent *event)
 void ChangeDialog::btnSaveClick()
 {
     if (!entryModified()) {
-        showMessage(MessageKind::Information, m_texts.notChanged + notChangedEnding(), this);
+        showMessage(MessageKind::Information, m_texts.notChanged, this);
         return;
     }
     guardSettingsAccess(

@@ -48,8 +48,7 @@ protected:
     // What Save says, and whether the program ends after a save.
     struct SaveTexts
     {
-        // The entry was not modified: the box's opening lines, which the
-        // dialog ends with "the save button." and the way back.
+        // The entry was not modified: the box's lines.
         QStringList notChanged;
         MessageKind savedKind;
         QStringList saved; // the entry was stored

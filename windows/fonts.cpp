@@ -1,5 +1,6 @@
 #include "fonts.h"
 #include "assets.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr char kFormFamily[] = "Tahoma";
+// A face with the whole Greek alphabet, shipped by fonts-dejavu-core.
+constexpr char kGreekFamily[] = "DejaVu Sans";
 
 // The free face with Tahoma's metrics shipped by Debian's fonts-wine. Its bold
 // companion (tahomabd.ttf) draws hardly heavier than the regular face at the
@@ -18,6 +21,11 @@ constexpr const char *kSubstituteFaces[] = {
 
 } // namespace
 
+QString formFamily(const QString &language)
+{
+    return QString::fromLatin1(language == u"el" ? kGreekFamily : kFormFamily);
+}
+
 void installApplicationFonts()
 {
     initAssets();
@@ -27,12 +35,18 @@ void installApplicationFonts()
                 QFontDatabase::addApplicationFont(QLatin1String(face));
         }
     }
-    QApplication::setFont(formFont(kFormFontHeight));
+    applyLanguageFont();
+}
+
+void applyLanguageFont()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setFont(formFont(kFormFontHeight));
 }
 
 QFont formFont(int pixelHeight, bool bold, bool underline)
 {
-    QFont font{QString::fromLatin1(kFormFamily)};
+    QFont font{formFamily(programLanguage())};
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 // The character height in pixels of the forms' own text (height -11 in the
 // form designer), also the program's default font.
@@ -9,11 +10,22 @@ inline constexpr int kFormFontHeight = 11;
 // the main help window's picture of it.
 inline constexpr int kAmountFontHeight = 13;
 
-// The forms' font family: Tahoma when the desktop has it, otherwise the
-// Tahoma-metric faces of fonts-wine registered with the application.
-// Call once after the application object exists; sets the default font.
+// The forms' font family for a language ("" English, "el", "tr"): Tahoma,
+// or its Tahoma-metric substitute from fonts-wine, for the Latin-script
+// languages; DejaVu Sans for Greek, whose letters the Tahoma-metric face
+// lacks (but for π): Greek texts, Latin letters and digits among them, are
+// drawn in one face.
+QString formFamily(const QString &language);
+
+// Registers the Tahoma-metric faces when the desktop has no Tahoma and sets
+// the program's default font for the language installed. Call once after
+// the application object exists; installLanguage() sets the default font
+// again for the language it installs.
 void installApplicationFonts();
 
-// Tahoma (or its substitute) with a character height in pixels, as the forms
-// give it (height -11 is pixelHeight 11).
+// Sets the program's default font (the form font) for the language installed.
+void applyLanguageFont();
+
+// The form font of the language installed with a character height in
+// pixels, as the forms give it (height -11 is pixelHeight 11).
 QFont formFont(int pixelHeight, bool bold = false, bool underline = false);

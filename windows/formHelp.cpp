@@ -6,11 +6,19 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <utility>
+
 TfrmHelp *frmHelp = nullptr;
 
 namespace {
 
 constexpr int kCaptionFontHeight = 13;
+// Pixels kept between a column caption and the next, and between a
+// picture's caption and the note beside it.
+constexpr int kCaptionGap = 4;
+// The left edge of the column captions' room.
+constexpr int kCaptionsLeft = 10;
 
 } // namespace
 
@@ -31,7 +39,8 @@ TfrmHelp::TfrmHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmHelp)
     for (QLabel *caption : {ui->lblLeftCaption, ui->lblConvertCaption, ui->lblRightCaption}) {
         caption->setFont(formFont(kCaptionFontHeight, true));
         setColors(caption, colors::kInfoTip);
-        const int textWidth = caption->fontMetrics().horizontalAdvance(caption->text()) + 1;
+        const int textWidth =
+            std::max(caption->fontMetrics().horizontalAdvance(caption->text()) + 1, caption->sizeHint().width());
         if (textWidth > caption->width())
             caption->resize(textWidth, caption->height());
         // The captions are drawn from their top edge: an accent above a
@@ -42,9 +51,25 @@ TfrmHelp::TfrmHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmHelp)
             caption->setContentsMargins(0, rise, 0, 0);
     }
 
+    // A caption grown into the next one moves left, as far as the room's edge.
+    QLabel *const captions[] = {ui->lblLeftCaption, ui->lblConvertCaption, ui->lblRightCaption};
+    for (int i = 1; i >= 0; --i) {
+        const int overlap = captions[i]->geometry().right() + kCaptionGap - captions[i + 1]->x();
+        if (overlap > 0)
+            captions[i]->move(std::max(kCaptionsLeft, captions[i]->x() - overlap), captions[i]->y());
+    }
+
     styleAmountField(ui->txtIOLeft, colors::kNavy);
     styleAmountField(ui->txtIORight, palette().color(QPalette::WindowText));
     autoSize({ui->lblChangeRate, ui->lblRateOnline});
+    // A picture's caption longer than its room (a translation) pushes the
+    // left edge of the note beside it to the right.
+    for (auto [caption, note] : {std::pair{ui->lblChangeRate, ui->memChangeRate},
+                                 std::pair{ui->lblRateOnline, ui->memOnlineRates}}) {
+        const int left = caption->geometry().right() + 1 + kCaptionGap;
+        if (left > note->x())
+            note->setGeometry(left, note->y(), note->geometry().right() + 1 - left, note->height());
+    }
 }
 
 TfrmHelp::~TfrmHelp()

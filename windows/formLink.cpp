@@ -14,11 +14,20 @@ TfrmLink::TfrmLink(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TfrmLink)
     ui->setupUi(this);
     setUpChangeDialog({ui->lblForTxtRateInput, ui->txtLinkInput, ui->btnSave, ui->lblSave, ui->btnCancel,
                        ui->lblCancel, ui->btnHelp},
-                      {.notChanged = {tr("Value not changed! To change the current link,"),
-                                      tr("type, edit or paste a new link and then click")},
+                      //: The box for Save with the link unchanged. Lines 1 to 3 and 5: up to 300 pixels
+                      //: each (some 45 characters); keep the empty line 4.
+                      {.notChanged = messageLines(tr("Value not changed! To change the current link,\n"
+                                                     "type, edit or paste a new link and then click\n"
+                                                     "the save button.\n"
+                                                     "\n"
+                                                     "Click OK to return...")),
                        .savedKind = MessageKind::Information,
-                       .saved = {tr("The changes will take effect, the next time"), tr("you will start the program."),
-                                 QString(), tr("Click OK to return to main window...")},
+                       //: The box after a new link is stored. Lines 1, 2 and 4: up to 300 pixels each
+                       //: (some 45 characters); keep the empty line 3.
+                       .saved = messageLines(tr("The changes will take effect, the next time\n"
+                                                "you will start the program.\n"
+                                                "\n"
+                                                "Click OK to return to main window...")),
                        .endsProgram = false});
 
     // A link is one line: line breaks and control characters from a paste

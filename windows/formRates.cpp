@@ -16,13 +16,22 @@ TFrmRates::TFrmRates(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TFrmRat
     ui->setupUi(this);
     setUpChangeDialog({ui->lblForTxtRateInput, ui->txtRateInput, ui->btnSave, ui->lblSave, ui->btnCancel,
                        ui->lblCancel, ui->btnHelp},
-                      {.notChanged = {tr("No value entered! To change the current rate,"),
-                                      tr("please enter a decimal number and then click")},
+                      //: The box for Save with no new rate. Lines 1 to 3 and 5: up to 300 pixels each
+                      //: (some 45 characters); keep the empty line 4.
+                      {.notChanged = messageLines(tr("No value entered! To change the current rate,\n"
+                                                     "please enter a decimal number and then click\n"
+                                                     "the save button.\n"
+                                                     "\n"
+                                                     "Click OK to return...")),
                        .savedKind = MessageKind::Warning,
                        // The program ends so that the new rate is read at the next start.
-                       .saved = {tr("For the changes to take effect, the program"),
-                                 tr("needs to close and you will need to start "), tr("it again."), QString(),
-                                 tr("The program will now close...")},
+                       //: The box after a new rate is stored; the program then ends. Lines 1 to 3
+                       //: and 5: up to 300 pixels each (some 45 characters); keep the empty line 4.
+                       .saved = messageLines(tr("For the changes to take effect, the program\n"
+                                                "needs to close and you will need to start \n"
+                                                "it again.\n"
+                                                "\n"
+                                                "The program will now close...")),
                        .endsProgram = true});
 
     setColors(ui->lblCurrentRateValue, QColor(), colors::kMaroon);

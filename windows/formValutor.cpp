@@ -8,6 +8,7 @@
 #include "formRates.h"
 #include "messagebox.h"
 #include "placement.h"
+#include "translations.h"
 #include "windowhints.h"
 
 #include "core/links.h"
@@ -26,6 +27,8 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 TFrmValutor *FrmValutor = nullptr;
 
@@ -109,9 +112,15 @@ void TFrmValutor::attachDialog(ChangeDialog *dialog)
 
 QStringList TFrmValutor::inputMessage()
 {
-    return {tr("Please make sure you enter only numerical values in"),
-            tr("the two decimal number format:   999.99"), QString(),
-            tr("(Do not use: Aa-Zz characters, spaces or symbols)"), QString(), tr("Click OK to return...")};
+    //: The box for an amount that is not a number. Lines 1, 2, 4 and 6: up to 300 pixels each
+    //: (some 45 characters); keep the empty lines 3 and 5. Line 2 shows the amount's form in the
+    //: locale's numbers.
+    return messageLines(tr("Please make sure you enter only numerical values in\n"
+                           "the two decimal number format:   999.99\n"
+                           "\n"
+                           "(Do not use: Aa-Zz characters, spaces or symbols)\n"
+                           "\n"
+                           "Click OK to return..."));
 }
 
 void TFrmValutor::setupControls()
@@ -124,6 +133,21 @@ void TFrmValutor::setupControls()
     ui->lblTitleEnterKey->setFont(formFont(kFormFontHeight, false, true));
     setColors(ui->lblTitleEnterKey, QColor(), colors::kBlue);
     ui->lblTitleEnterKey->setCursor(Qt::PointingHandCursor);
+    // The sentence above the fields is three labels, placed for the English
+    // words. A translation's parts have other lengths: they follow one
+    // another a space apart, as one sentence, from the first part's left.
+    if (!programLanguage().isEmpty()) {
+        int left = ui->lblTitleDescription1->x();
+        for (QLabel *part : {ui->lblTitleDescription1, static_cast<QLabel *>(ui->lblTitleEnterKey),
+                             ui->lblTitleDescription2}) {
+            const int advance = part->fontMetrics().horizontalAdvance(part->text());
+            part->setGeometry(left, part->y(), std::max(advance, part->sizeHint().width()), part->height());
+            left += advance + part->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        }
+    }
+    // The captions beside the pictures grow to a longer translation.
+    for (QLabel *caption : {ui->lblChangeRate, ui->lblRateOnline})
+        caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
 
     const struct
     {
@@ -215,6 +239,8 @@ void TFrmValutor::setupMenus()
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("popuMenu"));
     m_popupMenu->addActions({ui->popConvert, ui->popReset, ui->popExit});
+    for (QMenu *menu : findChildren<QMenu *>())
+        acceptUnaccentedAccessLetters(menu);
 }
 
 QString TFrmValutor::statusText(int panel) const
@@ -255,10 +281,14 @@ void TFrmValutor::FormCreate()
             // other value leaves it off, and the file as it is.
             m_state.official = settings.readString(QStringLiteral("Rate"), kOfficialKey, QString()) == kOfficialOn;
 
+            //: The box at every start. Lines 1 and 3: up to 300 pixels each (some 45 characters); keep
+            //: the empty line 2. %1 is the rate in EURO per Cyprus pound (1.708601, in the locale's
+            //: numbers), %2 the day it was set (the locale's short date).
             showMessage(MessageKind::Information,
-                        {tr("The last rate used with this program was:"), QString(),
-                         //: %1 is the rate in EURO per Cyprus pound, %2 the day it was set.
-                         tr("EURO %1  set on %2").arg(rateText(m_state.rate), formatShortDate(m_state.rateDate))});
+                        messageLines(tr("The last rate used with this program was:\n"
+                                        "\n"
+                                        "EURO %1  set on %2")
+                                         .arg(rateText(m_state.rate), formatShortDate(m_state.rateDate))));
 
             const QString window = QStringLiteral("Window");
             move(x(), storablePlace(settings.readInteger(window, QStringLiteral("Top"), y())));

@@ -103,14 +103,31 @@ QString applicationTitle()
     return QCoreApplication::translate("MessageBox", kApplicationTitle);
 }
 
+QStringList messageLines(const QString &text)
+{
+    return text.split(QLatin1Char('\n'));
+}
+
 QStringList driveErrorLines(AfterDriveError after)
 {
-    return {QCoreApplication::translate("MessageBox", "An error occured trying to write to the drive! Please"),
-            QCoreApplication::translate("MessageBox", "check that you have sufficient access rights or contact"),
-            QCoreApplication::translate("MessageBox", "the administrator for further support."), QString(),
-            after == AfterDriveError::ProgramCloses
-                ? QCoreApplication::translate("MessageBox", "The program will now close...")
-                : QCoreApplication::translate("MessageBox", "Click OK to return...")};
+    if (after == AfterDriveError::ProgramCloses) {
+        //: The box when the settings file cannot be written, before the program ends. Lines 1 to 3 and 5:
+        //: up to 300 pixels each (some 45 characters); keep the empty line 4.
+        return messageLines(QCoreApplication::translate("MessageBox",
+                                                        "An error occured trying to write to the drive! Please\n"
+                                                        "check that you have sufficient access rights or contact\n"
+                                                        "the administrator for further support.\n"
+                                                        "\n"
+                                                        "The program will now close..."));
+    }
+    //: The box when the settings file cannot be written; the window stays open. Lines 1 to 3 and 5:
+    //: up to 300 pixels each (some 45 characters); keep the empty line 4.
+    return messageLines(QCoreApplication::translate("MessageBox",
+                                                    "An error occured trying to write to the drive! Please\n"
+                                                    "check that you have sufficient access rights or contact\n"
+                                                    "the administrator for further support.\n"
+                                                    "\n"
+                                                    "Click OK to return..."));
 }
 
 bool guardSettingsAccess(AfterDriveError after, const std::function<void()> &access, QWidget *parent)

@@ -21,6 +21,11 @@ struct MessageRecord
     QStringList lines; // the lines as the box shows them
 };
 
+// The lines of one translated box text: its line breaks end lines, two in
+// a row make an empty line. A box's text is translated as one piece so that
+// a translation can move words from line to line.
+QStringList messageLines(const QString &text);
+
 // Shows an application-modal box of the given kind with one "OK" button and
 // returns when it is closed. The caption is the kind's word.
 void showMessage(MessageKind kind, const QStringList &lines, QWidget *parent = nullptr);

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+class QMenu;
+
 // The languages the program speaks besides English, chosen from the user's
 // UI languages. The translations, Qt's own texts in the windows included,
 // are compiled into the program; nothing is looked up at run time.
@@ -17,9 +19,10 @@
 QString chooseLanguage(const QStringList &uiLanguages);
 
 // Installs the application's translator for language ("el", "tr"), or
-// removes it for "" (English). Returns false when the language has no
-// translation compiled in, which leaves English. Call before any window is
-// created: a window takes its texts when it is built.
+// removes it for "" (English), and sets the program's default font for it.
+// Returns false when the language has no translation compiled in, which
+// leaves English. Call before any window is created: a window takes its
+// texts and fonts when it is built.
 bool installLanguage(const QString &language);
 
 // Chooses the language from QLocale::system().uiLanguages() (LANGUAGE,
@@ -43,3 +46,9 @@ struct QtOwnText
     const char *source;
 };
 const QList<QtOwnText> &qtOwnTexts();
+
+// Lets the items of a menu be chosen by their access letter without its
+// accent, as a keyboard types it: "ε" on a Greek layout chooses "&Έξοδος"
+// (an accented capital needs a dead key, which a menu does not read). A
+// letter that is an item's own access letter keeps choosing that item.
+void acceptUnaccentedAccessLetters(QMenu *menu);

@@ -5,7 +5,8 @@
 # locales are not touched). The start box, the converter window, its menus
 # and its status bar must read in that language, an amount with the
 # locale's decimal comma must convert, and the File menu's access letters
-# must end the program.
+# must end the program (the Greek Exit's access letter, "Έ", typed as the
+# plain "ε" of the Greek layout).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
@@ -35,17 +36,17 @@ case "$locale" in
     menus=('Αρχείο' 'Εργαλεία' 'Βοήθεια')
     ready='Κατάσταση: Έτοιμο...'
     converted='Κατάσταση: Η μετατροπή έγινε!'
-    rate='Ισοτιμία: 1,708601'
-    exit_keys=(alt+Greek_alpha Greek_xi)
+    rate='Ισοτ.: 1,708601'
+    exit_keys=(alt+Greek_alpha Greek_epsilon)
     layout=gr
     ;;
   tr_*)
     start_caption='Bilgi'
-    start_line='Bu programla kullanılan son kur:'
-    title=' Valutor Döviz Çevirici'
+    start_line='Bu programda en son kullanılan kur:'
+    title=' Valutor Döviz Dönüştürücü'
     menus=('Dosya' 'Araçlar' 'Yardım')
     ready='Durum: Hazır...'
-    converted='Durum: Çevrildi!'
+    converted='Durum: Dönüştürüldü!'
     rate='Kur: 1,708601'
     exit_keys=(alt+d k)
     ;;

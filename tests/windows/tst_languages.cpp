@@ -14,8 +14,10 @@
 #include "core/settings.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +44,12 @@ using ShownTexts = QMap<QString, QString>;
 // per cent: the boxes wrap lines at half a screen's width, 320 pixels on
 // the smallest screens, and the widest English line takes 262.
 constexpr int kBoxLineRoom = 115;
+
+// A window manager's title bar: a bold sans face of about 11 pixels (8
+// points), and the window's icon and three buttons in some 100 pixels of
+// the window's width.
+constexpr int kTitleFontPixels = 11;
+constexpr int kTitleBarButtons = 100;
 
 // Texts that read the same in every language: names, addresses, numbers.
 bool languageNeutral(const QString &text)
@@ -100,6 +108,12 @@ private slots:
     void accessLettersAndShortcuts();
     void translatedTextsFit_data();
     void translatedTextsFit();
+    void oneFacePerLanguage_data();
+    void oneFacePerLanguage();
+    void sentenceAboveTheFieldsReadsAsOne_data();
+    void sentenceAboveTheFieldsReadsAsOne();
+    void captionsFitTheTitleBar_data();
+    void captionsFitTheTitleBar();
     void localeRunConvertsAndKeepsTheDate();
 
 private:
@@ -534,9 +548,10 @@ void TestLanguages::translatedTextsFit()
     }
 
     // A box wraps lines wider than about half a small screen: a translated
-    // line stays within the room of the widest English line.
-    const QFontMetrics box(formFont(kFormFontHeight));
-    const auto widest = [&box](const ShownTexts &texts) {
+    // line, in its language's face, stays within the room of the widest
+    // English line.
+    const auto widest = [](const ShownTexts &texts) {
+        const QFontMetrics box(formFont(kFormFontHeight));
         int widest = 0;
         for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
             if (it.key().startsWith(QLatin1String("box ")) && it.key().endsWith(QLatin1String(" text"))) {
@@ -548,6 +563,7 @@ void TestLanguages::translatedTextsFit()
     };
     const int room = widest(collectTexts(QString())) * kBoxLineRoom / 100;
     const ShownTexts translated = collectTexts(language);
+    const QFontMetrics box(formFont(kFormFontHeight));
     for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
         if (!it.key().startsWith(QLatin1String("box ")) || !it.key().endsWith(QLatin1String(" text")))
             continue;
@@ -555,6 +571,124 @@ void TestLanguages::translatedTextsFit()
             if (box.horizontalAdvance(line) > room)
                 faults << it.key() + QStringLiteral(": line too wide: ") + line;
         }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::oneFacePerLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("English in Tahoma") << "" << "Tahoma";
+    QTest::newRow("Greek in DejaVu Sans") << "el" << "DejaVu Sans";
+    QTest::newRow("Turkish in Tahoma") << "tr" << "Tahoma";
+}
+
+void TestLanguages::oneFacePerLanguage()
+{
+    // Every text of a language is drawn in one face: each control's font is
+    // that face, and the face holds every character shown, so that no
+    // letter (a Greek one in a Latin face) comes from another font.
+    QFETCH(QString, language);
+    QFETCH(QString, family);
+    const ShownTexts shown = collectTexts(language);
+    QCOMPARE(programLanguage(), language);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), family);
+
+    BoxRecorder boxes;
+    createProgramWindows();
+    QStringList faults;
+    const QList<QWidget *> windows = {FrmValutor, FrmAbout,          FrmRates,     FrmEnterKeyPic,
+                                      frmLink,    frmHelp,           frmRatesHelp, frmLinkHelp};
+    for (QWidget *window : windows) {
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets << window;
+        for (QWidget *widget : std::as_const(widgets)) {
+            const QString drawnIn = QFontInfo(widget->font()).family();
+            if (drawnIn != family)
+                faults << QStringLiteral("%1/%2 (%3) in %4").arg(window->objectName(), widget->objectName(),
+                                                                 QLatin1String(widget->metaObject()->className()), drawnIn);
+        }
+    }
+    deleteWindows();
+
+    for (const bool bold : {false, true}) {
+        QFont face = formFont(kFormFontHeight, bold);
+        const QFontMetrics metrics(face);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            if (it.key().endsWith(QLatin1String(" picture")))
+                continue;
+            for (const char32_t character : it.value().toUcs4()) {
+                if (character >= 0x20 && !metrics.inFontUcs4(character))
+                    faults << QStringLiteral("%1: %2 not in %3").arg(it.key(), QString::fromUcs4(&character, 1), family);
+            }
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::sentenceAboveTheFieldsReadsAsOne_data()
+{
+    everyTextTranslated_data();
+}
+
+void TestLanguages::sentenceAboveTheFieldsReadsAsOne()
+{
+    // The three labels above the fields are one sentence: in a translation
+    // the words of one part follow the last word of the part before a
+    // space apart, wherever the English parts were placed.
+    QFETCH(QString, language);
+    QVERIFY(installLanguage(language));
+    BoxRecorder boxes;
+    createProgramWindows();
+    FrmValutor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
+    const QList<QLabel *> parts = {FrmValutor->findChild<QLabel *>(QStringLiteral("lblTitleDescription1")),
+                                   FrmValutor->findChild<QLabel *>(QStringLiteral("lblTitleEnterKey")),
+                                   FrmValutor->findChild<QLabel *>(QStringLiteral("lblTitleDescription2"))};
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QLabel *before = parts[i - 1];
+        const QLabel *part = parts[i];
+        QCOMPARE(part->y(), before->y());
+        const int hole = part->x() - (before->x() + before->fontMetrics().horizontalAdvance(before->text()));
+        QCOMPARE(hole, before->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    }
+    QVERIFY(parts.last()->geometry().right() < parts.last()->parentWidget()->width());
+}
+
+void TestLanguages::captionsFitTheTitleBar_data()
+{
+    accessLettersAndShortcuts_data();
+}
+
+void TestLanguages::captionsFitTheTitleBar()
+{
+    // A window manager draws the caption in its own title font beside the
+    // window's icon and up to three buttons, and cuts what does not fit
+    // ("Αλλαγή συνδ…"). Every caption keeps within that room.
+    QFETCH(QString, language);
+    const ShownTexts shown = collectTexts(language);
+    QFont titleFont(QStringLiteral("DejaVu Sans"));
+    titleFont.setPixelSize(kTitleFontPixels);
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    QVERIFY(installLanguage(language));
+    BoxRecorder boxes;
+    createProgramWindows();
+    QStringList faults;
+    for (QWidget *window : {static_cast<QWidget *>(FrmValutor), static_cast<QWidget *>(FrmAbout),
+                            static_cast<QWidget *>(FrmRates), static_cast<QWidget *>(FrmEnterKeyPic),
+                            static_cast<QWidget *>(frmLink), static_cast<QWidget *>(frmHelp),
+                            static_cast<QWidget *>(frmRatesHelp), static_cast<QWidget *>(frmLinkHelp)}) {
+        const QString caption = shown.value(window->objectName() + QStringLiteral(" caption"));
+        QVERIFY(!caption.isEmpty());
+        const int room = window->width() - kTitleBarButtons;
+        if (title.horizontalAdvance(caption) > room)
+            faults << QStringLiteral("%1: \"%2\" takes %3 of %4 pixels")
+                          .arg(window->objectName(), caption)
+                          .arg(title.horizontalAdvance(caption))
+                          .arg(room);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
