@@ -24,8 +24,10 @@ void ChangeDialog::setUpChangeDialog(const Controls &controls, SaveTexts texts)
     controls.field->setFrame(false);
     // Captions size themselves to their text from their designed top-left.
     for (QLabel *label : {controls.fieldCaption, static_cast<QLabel *>(controls.lblSave),
-                          static_cast<QLabel *>(controls.lblCancel)})
+                          static_cast<QLabel *>(controls.lblCancel)}) {
         label->adjustSize();
+        keepMarksAboveCapitals(label);
+    }
     // A caption wider than its picture (a translation) is centred under it.
     for (auto [caption, picture] : {std::pair{static_cast<QLabel *>(controls.lblSave), controls.btnSave},
                                     std::pair{static_cast<QLabel *>(controls.lblCancel), controls.btnCancel}}) {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace {
 
@@ -52,4 +54,15 @@ QFont formFont(int pixelHeight, bool bold, bool underline)
     font.setUnderline(underline);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+void keepMarksAboveCapitals(QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const int rise = -metrics.boundingRect(label->text()).top() - metrics.ascent();
+    if (rise <= 0)
+        return;
+    const QMargins margins = label->contentsMargins();
+    label->setContentsMargins(margins.left(), margins.top() + rise, margins.right(), margins.bottom());
+    label->resize(label->width(), label->height() + rise);
 }

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
+
 // The character height in pixels of the forms' own text (height -11 in the
 // form designer), also the program's default font.
 inline constexpr int kFormFontHeight = 11;
@@ -29,3 +31,9 @@ void applyLanguageFont();
 // The form font of the language installed with a character height in
 // pixels, as the forms give it (height -11 is pixelHeight 11).
 QFont formFont(int pixelHeight, bool bold = false, bool underline = false);
+
+// A label as high as its font clips what rises above the font's ascent: the
+// dot of a Turkish İ, the breve of a Ğ. Such a label's text moves down by
+// as much, and the label grows by as much below (the picture above a
+// caption sits right on it).
+void keepMarksAboveCapitals(QLabel *label);

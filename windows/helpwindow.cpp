@@ -71,8 +71,10 @@ void HelpWindow::styleInputField(QLineEdit *field, const QColor &text)
 
 void HelpWindow::autoSize(std::initializer_list<QLabel *> labels)
 {
-    for (QLabel *label : labels)
+    for (QLabel *label : labels) {
         label->adjustSize();
+        keepMarksAboveCapitals(label);
+    }
 }
 
 void HelpWindow::setVisible(bool visible)

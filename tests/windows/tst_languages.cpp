@@ -106,6 +106,7 @@ private slots:
     void qtOwnTextsTranslated();
     void accessLettersAndShortcuts_data();
     void accessLettersAndShortcuts();
+    void accessLetterTypedWithoutItsAccent();
     void translatedTextsFit_data();
     void translatedTextsFit();
     void oneFacePerLanguage_data();
@@ -434,6 +435,27 @@ void TestLanguages::accessLettersAndShortcuts()
              QKeySequence::mnemonic(FrmValutor->findChild<QAction *>(QStringLiteral("popExit"))->text()));
 }
 
+void TestLanguages::accessLetterTypedWithoutItsAccent()
+{
+    // A Greek keyboard types "ε" where Exit's access letter is "Έ": the
+    // pop-up menu still chooses Exit by it, as the File menu does.
+    QVERIFY(installLanguage(QStringLiteral("el")));
+    BoxRecorder boxes;
+    createProgramWindows();
+    FrmValutor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
+    auto *exit = FrmValutor->findChild<QAction *>(QStringLiteral("popExit"));
+    QCOMPARE(QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key(u'Έ')));
+    auto *menu = FrmValutor->findChild<QMenu *>(QStringLiteral("popuMenu"));
+    QVERIFY(menu);
+    QSignalSpy chosen(exit, &QAction::triggered);
+    menu->popup(FrmValutor->geometry().center());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QKeyEvent epsilon(QEvent::KeyPress, Qt::Key(u'Ε'), Qt::NoModifier, QStringLiteral("ε"));
+    QApplication::sendEvent(menu, &epsilon);
+    QCOMPARE(chosen.count(), 1);
+}
+
 QStringList TestLanguages::layoutFaults(const QString &language)
 {
     QStringList faults;
@@ -466,6 +488,20 @@ QStringList TestLanguages::layoutFaults(const QString &language)
             if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap()
                 && label->sizeHint().width() > label->width())
                 faults << where + QStringLiteral(" clips its text");
+            if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap() && !label->text().isEmpty()
+                && label->textFormat() != Qt::RichText) {
+                // Where the label draws its line, and the marks above its
+                // capitals (the dot of İ): they stay inside the label.
+                const QFontMetrics metrics = label->fontMetrics();
+                const QRect contents = label->contentsRect();
+                int lineTop = contents.top() + (contents.height() - metrics.height()) / 2;
+                if (label->alignment() & Qt::AlignTop)
+                    lineTop = contents.top();
+                else if (label->alignment() & Qt::AlignBottom)
+                    lineTop = contents.bottom() + 1 - metrics.height();
+                if (lineTop + metrics.ascent() + metrics.boundingRect(label->text()).top() < 0)
+                    faults << where + QStringLiteral(" cuts the marks above its text");
+            }
             if (auto *button = qobject_cast<QPushButton *>(widget);
                 button && button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 8 > button->width())
                 faults << where + QStringLiteral(" clips its text");
