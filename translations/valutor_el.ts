@@ -397,7 +397,7 @@ the two decimal number format:   999.99
 (Do not use: Aa-Zz characters, spaces or symbols)
 
 Click OK to return...</source>
-        <extracomment>The box for an amount that is not a number. Lines 1, 2, 4 and 6: up to 300 pixels each (some 45 characters); keep the empty lines 3 and 5. Line 2 shows the amount&apos;s form in the locale&apos;s numbers.</extracomment>
+        <extracomment>The box for an amount that is not a number. Lines 1, 2, 4 and 6: up to 300 pixels each (some 45 characters); keep the empty lines 3 and 5. Line 2 shows how an amount is typed, with the decimal sign the language&apos;s users write.</extracomment>
         <translation>Βεβαιωθείτε ότι γράφετε μόνο αριθμητικές τιμές
 με δύο δεκαδικά ψηφία, στη μορφή:   999,99
 

@@ -396,7 +396,7 @@ the two decimal number format:   999.99
 (Do not use: Aa-Zz characters, spaces or symbols)
 
 Click OK to return...</source>
-        <extracomment>The box for an amount that is not a number. Lines 1, 2, 4 and 6: up to 300 pixels each (some 45 characters); keep the empty lines 3 and 5. Line 2 shows the amount&apos;s form in the locale&apos;s numbers.</extracomment>
+        <extracomment>The box for an amount that is not a number. Lines 1, 2, 4 and 6: up to 300 pixels each (some 45 characters); keep the empty lines 3 and 5. Line 2 shows how an amount is typed, with the decimal sign the language&apos;s users write.</extracomment>
         <translation>Lütfen yalnızca sayısal değer girin; tutar iki
 ondalıklı sayı biçiminde olmalıdır:   999,99
 
@@ -510,9 +510,9 @@ Euroyu  Kıbrıs lirasına DÖNÜŞTÜRME:
         <source>This button will open the default webpage for viewing 
 ratings on-line (you can also set this address to any
 address of your choice -Tools &gt; [Change Link] menu).</source>
-        <translation>Bu düğme, kurları çevrimiçi görmek için varsayılan 
-web sayfasını açar (bu adresi dilediğiniz gibi 
-Araçlar &gt; [Bağlantıyı Değiştir] ile ayarlayın).</translation>
+        <translation>Bu düğme, kurları çevrimiçi gösteren varsayılan 
+web sayfasını açar (Araçlar &gt; [Bağlantıyı 
+Değiştir] menüsünden dilediğiniz adresi girebilirsiniz).</translation>
     </message>
     <message>
         <source>Exit picture</source>

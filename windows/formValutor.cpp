@@ -113,8 +113,8 @@ void TFrmValutor::attachDialog(ChangeDialog *dialog)
 QStringList TFrmValutor::inputMessage()
 {
     //: The box for an amount that is not a number. Lines 1, 2, 4 and 6: up to 300 pixels each
-    //: (some 45 characters); keep the empty lines 3 and 5. Line 2 shows the amount's form in the
-    //: locale's numbers.
+    //: (some 45 characters); keep the empty lines 3 and 5. Line 2 shows how an amount is typed,
+    //: with the decimal sign the language's users write.
     return messageLines(tr("Please make sure you enter only numerical values in\n"
                            "the two decimal number format:   999.99\n"
                            "\n"
