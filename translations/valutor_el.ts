@@ -64,6 +64,10 @@
         <source>Click OK to return...</source>
         <translation>Πατήστε «Εντάξει» για επιστροφή...</translation>
     </message>
+    <message>
+        <source>The settings file may be damaged.</source>
+        <translation>Το αρχείο ρυθμίσεων μπορεί να έχει καταστραφεί.</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>

@@ -64,6 +64,10 @@
         <source>Click OK to return...</source>
         <translation>Geri dönmek için Tamam'a tıklayın...</translation>
     </message>
+    <message>
+        <source>The settings file may be damaged.</source>
+        <translation>Ayar dosyası bozulmuş olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
