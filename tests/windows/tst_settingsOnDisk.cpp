@@ -162,9 +162,6 @@ void TestSettingsOnDisk::fileThatCannotBeReadShowsTheDriveBox()
     QCOMPARE(boxes[0].lines, kCloseAfterDriveError);
 }
 
-// The shutdown save with something odd at the lock file's place: what can
-// be taken over is, and the window's place is saved at once; what cannot
-// (a folder with files in it) shows the drive box. Nothing ever hangs.
 // The shutdown save locks the settings file itself: a lock file that an
 // earlier version left beside it, whatever it is, neither stalls nor stops
 // the save and is left alone. What lies at the settings path itself, if it
