@@ -150,6 +150,10 @@ int main(int argc, char *argv[])
     if (display == DisplayChoice::ThroughX11)
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    // A save beyond the file size limit ("ulimit -f") then fails with EFBIG
+    // and is reported like a full disk, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QApplication app(argc, argv);
     // The platform is loaded; what the program opens (the browser) runs
     // natively again.

@@ -4,7 +4,8 @@
 //   the sequence) against eight IniFile::value() calls, each reading the
 //   file afresh (how the load read before);
 // - one IniFile::setValue() (lock, read, write to a temporary file, sync,
-//   rename) against a bare QSaveFile write with fsync of the same bytes.
+//   rename, sync the folder) against a bare QSaveFile write with fsync of
+//   the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>

@@ -38,9 +38,18 @@ public:
 //   would change the file's layout, text that is not valid Unicode), or would
 //   make the file larger than the program reads;
 // - a date outside the years 1 to 9999, which would never read back.
-// A refused write leaves the file byte for byte as it was.
+// A refused write leaves the file byte for byte as it was (but see
+// SettingsDamagedError).
 class SettingsError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A write over the settings file in place that failed midway, and whose old
+// text could not be put back either: the file may hold neither text.
+class SettingsDamagedError : public SettingsError
+{
+public:
+    using SettingsError::SettingsError;
 };

@@ -8,9 +8,12 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,8 +119,14 @@ QString settingsFilePath()
 std::optional<QString> Settings::storedValue(const QString &section, const QString &key) const
 {
     const QString path = settingsFilePath();
-    if (!m_read || m_read->path != path)
-        m_read = Read{path, ini::Parsed(IniFile(path).text())};
+    if (!m_read || m_read->path != path) {
+        std::vector<ini::Edit> written;
+        for (const Write &write : m_writes) {
+            if (write.path == path)
+                written.push_back(write.edit);
+        }
+        m_read = Read{path, ini::Parsed(ini::withValues(IniFile(path).text(), written))};
+    }
     return m_read->text.value(section, key);
 }
 
@@ -166,8 +175,9 @@ QDate Settings::readDate(const QString &section, const QString &key, const QDate
 
 void Settings::writeString(const QString &section, const QString &key, const QString &value)
 {
+    ini::checkStorable(section, key, value);
     m_read.reset();
-    IniFile(settingsFilePath()).setValue(section, key, value);
+    m_writes.push_back({settingsFilePath(), {section, key, value}});
 }
 
 void Settings::writeInteger(const QString &section, const QString &key, int value)
@@ -191,6 +201,22 @@ Settings openSettings()
 void releaseSettings(Settings &settings)
 {
     settings.m_read.reset();
+    const std::vector<Settings::Write> writes = std::exchange(settings.m_writes, {});
+    // One transaction per file: a sequence writes to one path unless the
+    // path changed under it.
+    std::vector<QString> paths;
+    for (const Settings::Write &write : writes) {
+        if (std::find(paths.cbegin(), paths.cend(), write.path) == paths.cend())
+            paths.push_back(write.path);
+    }
+    for (const QString &path : paths) {
+        std::vector<ini::Edit> edits;
+        for (const Settings::Write &write : writes) {
+            if (write.path == path)
+                edits.push_back(write.edit);
+        }
+        IniFile(path).setValues(edits);
+    }
 }
 
 QString formatShortDate(const QDate &date)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/inifile.h"
@@ -21,8 +22,12 @@ QString changeFileExt(const QString &path, const QString &ext);
 // A handle on the settings file for one sequence of reads or writes. Opening
 // touches no disk. The file is read once for all the reads of a sequence (a
 // file read fails the read with SettingsError when the system cannot read
-// it); every write reaches the disk at once and atomically, and the next
-// read reads the file again.
+// it). The writes of a sequence are one transaction: each is checked when it
+// is made (a value that cannot be stored fails at once), collected, and
+// stored together by releaseSettings(), so that a copy killed at any point
+// leaves all of them stored or none. A read after a write gives what was
+// written. Writes of a handle that is never released are dropped, as when a
+// failure ends the sequence.
 class Settings
 {
 public:
@@ -48,13 +53,24 @@ private:
         ini::Parsed text;
     };
     mutable std::optional<Read> m_read;
+
+    // The writes not yet stored, each with the path derived when it was
+    // made.
+    struct Write
+    {
+        QString path;
+        ini::Edit edit;
+    };
+    std::vector<Write> m_writes;
 };
 
 // Starts a sequence. The path is derived at each read and write, not here.
 Settings openSettings();
 
-// Ends a sequence and lets go of the text it read. Every write has already
-// reached the file.
+// Ends a sequence: stores its writes, one transaction for the file (one lock,
+// one write, one sync), and lets go of the text it read. Throws
+// SettingsError when they cannot be stored; the file is then as it was
+// (SettingsDamagedError: it may be damaged).
 void releaseSettings(Settings &settings);
 
 // Date texts in the short date pattern of regionalSettings().

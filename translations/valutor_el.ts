@@ -59,6 +59,10 @@ Click OK to return...</source>
 
 Πατήστε «Εντάξει» για επιστροφή...</translation>
     </message>
+    <message>
+        <source>The settings file may be damaged.</source>
+        <translation>Το αρχείο ρυθμίσεων μπορεί να έχει καταστραφεί.</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>

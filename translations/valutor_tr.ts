@@ -59,6 +59,10 @@ sistem yöneticinize başvurun.
 
 Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
+    <message>
+        <source>The settings file may be damaged.</source>
+        <translation>Ayar dosyası bozulmuş olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>

@@ -72,8 +72,8 @@ void ChangeDialog::btnSaveClick()
         [this] {
             Settings settings = openSettings();
             storeEntry(settings);
+            releaseSettings(settings); // stores the entry
             showMessage(m_texts.savedKind, m_texts.saved, this);
-            releaseSettings(settings);
             accept();
             if (m_texts.endsProgram)
                 emit programShouldEnd();

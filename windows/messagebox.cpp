@@ -1,4 +1,6 @@
 #include "messagebox.h"
+
+#include "core/errors.h"
 #include "palette.h"
 #include "placement.h"
 #include "windowhints.h"
@@ -135,10 +137,15 @@ bool guardSettingsAccess(AfterDriveError after, const std::function<void()> &acc
     try {
         access();
         return true;
+    } catch (const SettingsDamagedError &) {
+        QStringList lines = driveErrorLines(after);
+        lines.insert(lines.size() - 1, QCoreApplication::translate("MessageBox", "The settings file may be damaged."));
+        lines.insert(lines.size() - 1, QString());
+        showMessage(MessageKind::Error, lines, parent);
     } catch (...) {
         showMessage(MessageKind::Error, driveErrorLines(after), parent);
-        return false;
     }
+    return false;
 }
 
 void showMessage(MessageKind kind, const QStringList &lines, QWidget *parent)

@@ -42,7 +42,8 @@ QStringList driveErrorLines(AfterDriveError after);
 
 // Runs one access to the settings file. When it fails, whatever it throws,
 // the rest of it is skipped, the drive error box is shown (ending as after
-// says) and false is returned; otherwise true.
+// says) and false is returned; otherwise true. When the settings file may be
+// damaged (SettingsDamagedError), the box says so before its last line.
 bool guardSettingsAccess(AfterDriveError after, const std::function<void()> &access, QWidget *parent = nullptr);
 
 // The caption word of a kind.

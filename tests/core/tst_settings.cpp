@@ -327,8 +327,10 @@ void TestSettings::writesKeepTheRestOfTheFile()
     putFile(before);
     Settings settings = openSettings();
     settings.writeString(section, key, value);
-    QCOMPARE(fileBytes(), after);
     QCOMPARE(settings.readString(section, key, kDefaultText), value);
+    releaseSettings(settings);
+    QCOMPARE(fileBytes(), after);
+    QCOMPARE(openSettings().readString(section, key, kDefaultText), value);
 }
 
 void TestSettings::firstSaveCreatesFolderAndFile()
@@ -338,6 +340,8 @@ void TestSettings::firstSaveCreatesFolderAndFile()
     settings.writeInteger(QStringLiteral("Window"), QStringLiteral("Left"), -20);
     settings.writeInteger(QStringLiteral("Window"), QStringLiteral("Width"), 300);
     settings.writeInteger(QStringLiteral("Window"), QStringLiteral("Height"), 200);
+    QCOMPARE(tree(m_dir->path()), QStringList()); // stored together, at the release
+    releaseSettings(settings);
     QCOMPARE(fileBytes(), QByteArray("[Window]\nTop=10\nLeft=-20\nWidth=300\nHeight=200\n"));
     QCOMPARE(tree(m_dir->path()), QStringList({"config", "config/valutor.ini"}));
 }
@@ -347,7 +351,9 @@ void TestSettings::writeKeepsPermissions()
     putFile("[Rate]\nLast=1\n");
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     QVERIFY(QFile::setPermissions(settingsFilePath(), ownerOnly));
-    openSettings().writeString(kRate, kLast, QStringLiteral("2"));
+    Settings settings = openSettings();
+    settings.writeString(kRate, kLast, QStringLiteral("2"));
+    releaseSettings(settings);
     QCOMPARE(fileBytes(), QByteArray("[Rate]\nLast=2\n"));
     QCOMPARE(QFile::permissions(settingsFilePath()), ownerOnly);
 }
@@ -401,7 +407,8 @@ void TestSettings::writesTheFileSystemRefusesLeaveNothing()
     const QStringList before = tree(m_dir->path());
 
     Settings settings = openSettings();
-    QVERIFY_THROWS_EXCEPTION(SettingsError, settings.writeString(kRate, kLast, QStringLiteral("2")));
+    settings.writeString(kRate, kLast, QStringLiteral("2"));
+    QVERIFY_THROWS_EXCEPTION(SettingsError, releaseSettings(settings));
     QCOMPARE(tree(m_dir->path()), before);
     QCOMPARE(settings.readString(kRate, kLast, kDefaultText), kDefaultText);
 }
@@ -413,6 +420,7 @@ void TestSettings::longValueReadsWhole()
     Settings settings = openSettings();
     settings.writeString(QStringLiteral("Web"), QStringLiteral("Link"), link);
     settings.writeString(QStringLiteral("Web"), QStringLiteral("After"), QStringLiteral("x"));
+    releaseSettings(settings);
     QCOMPARE(settings.readString(QStringLiteral("Web"), QStringLiteral("Link"), kDefaultText), link);
     QCOMPARE(settings.readString(QStringLiteral("Web"), QStringLiteral("After"), kDefaultText), QStringLiteral("x"));
 }

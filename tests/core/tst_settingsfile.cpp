@@ -1,11 +1,15 @@
 // The settings file on disk: a write reaches the file whole or fails and
-// leaves it as it was; two copies of the program writing at once keep each
-// other's keys, also through two paths to one file; only a regular file of
-// sane size is read or replaced, and links are followed. The lock is one the
-// kernel lets go: whatever lies at its place never stalls a write. A folder
-// that takes no new files still lets its writable file be written.
+// leaves it as it was, and a copy killed at any step of it leaves every key
+// old or every key new; two copies of the program writing at once keep each
+// other's keys, also through two paths to one file and whichever way each
+// writes; only a regular file of sane size is read or replaced, and links
+// are followed only where the kernel would. The lock is one the kernel lets
+// go, and waiting for it runs no events. A folder that takes no new files
+// still lets its writable file be written, and a failed write there puts
+// the old text back. Clean-up removes the program's own leftovers only.
 
 #include "core/inifile.h"
+#include "core/initext.h"
 #include "core/settings.h"
 
 #include <QDir>
@@ -23,6 +27,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -110,15 +116,6 @@ void age(const QString &path, int seconds)
     QCOMPARE(lutimes(QFile::encodeName(path).constData(), times), 0);
 }
 
-// The address space a process uses now, in bytes.
-rlim_t addressSpaceInUse()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return static_cast<rlim_t>(statm.readAll().split(' ').value(0).toULongLong()) * sysconf(_SC_PAGESIZE);
-}
-
 } // namespace
 
 class TestSettingsFile : public QObject
@@ -132,14 +129,17 @@ private slots:
     void shortWriteLeavesTheFileAsItWas();
     void twoWritersKeepEachOthersKeys_data();
     void twoWritersKeepEachOthersKeys();
-    void whatLiesAtTheLockPlaceNeverStallsAWrite_data();
-    void whatLiesAtTheLockPlaceNeverStallsAWrite();
-    void lockThatCannotBeRemovedLocksNobodyOut();
+    void killAtAnyStepLeavesAllOldOrAllNew_data();
+    void killAtAnyStepLeavesAllOldOrAllNew();
     void lockThatCannotBeHadIsToldApart_data();
     void lockThatCannotBeHadIsToldApart();
     void folderThatTakesNoNewFiles_data();
     void folderThatTakesNoNewFiles();
+    void failedWriteInPlacePutsTheOldTextBack();
+    void leftoverTemporaryFilesAreRemoved_data();
     void leftoverTemporaryFilesAreRemoved();
+    void linkPlantedInASharedFolderIsNotFollowed_data();
+    void linkPlantedInASharedFolderIsNotFollowed();
     void fileThatCannotBeReadFailsTheRead_data();
     void fileThatCannotBeReadFailsTheRead();
     void onlyRegularSaneFilesAreReadOrReplaced_data();
@@ -147,8 +147,7 @@ private slots:
     void fileThatWouldOutgrowTheLimitIsNotWritten();
     void linksAreWrittenThrough_data();
     void linksAreWrittenThrough();
-    void lockLeftByAGoneProcessIsTakenOver_data();
-    void lockLeftByAGoneProcessIsTakenOver();
+    void lockLeftByAKilledCopyIsTakenOver();
 
 private:
     QString path() const { return m_dir->path() + QStringLiteral("/valutor.ini"); }
@@ -159,28 +158,28 @@ void TestSettingsFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    // Open to the user without root's rights that some writes run as.
+    QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
 }
 
 // A file system that takes only part of the bytes: a file size limit just
 // above the old file's size, as a nearly full disk would. With SIGXFSZ
-// ignored the write fails with EFBIG; left at its default (as a shell's
-// "ulimit -f" leaves it) the write must still fail and be reported, not end
-// the program midway and leave its lock file behind.
+// ignored, as the program's entry ignores it, the write fails with EFBIG
+// and is reported. A copy that SIGXFSZ ends midway (its default) leaves the
+// file as it was; the next write removes the temporary file it left.
 void TestSettingsFile::shortWriteLeavesTheFileAsItWas_data()
 {
     QTest::addColumn<int>("valueLength");
     QTest::addColumn<bool>("ignoreSignal");
     QTest::newRow("value that fits the write buffer") << 100 << true;
     QTest::newRow("value beyond the write buffer") << 100000 << true;
-    QTest::newRow("file size signal at its default") << 100 << false;
+    QTest::newRow("copy ended by the file size signal") << 100 << false;
 }
 
 void TestSettingsFile::shortWriteLeavesTheFileAsItWas()
 {
     QFETCH(int, valueLength);
     QFETCH(bool, ignoreSignal);
-    // Long enough that the lock file (process id, program and host names)
-    // fits under the limit, so that the write of the file itself is cut.
     const QByteArray before("; " + QByteArray(400, 'x') + "\n[Rate]\nLast=2.500000\n[Web]\n"
                             "Link=https://www.valutor.example/\n");
     putBytes(path(), before);
@@ -194,25 +193,46 @@ void TestSettingsFile::shortWriteLeavesTheFileAsItWas()
         std::signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
         return writeOrRefuse(path(), QStringLiteral("Link"), QString(valueLength, u'x'));
     });
-    QCOMPARE(code, kRefused);
+    QCOMPARE(code, ignoreSignal ? kRefused : -1);
     QCOMPARE(bytesOf(path()), before);
-    QCOMPARE(tree(m_dir->path()), entries); // no temporary file, no lock file
+    if (ignoreSignal) {
+        QCOMPARE(tree(m_dir->path()), entries); // no temporary file
+        return;
+    }
+    QCOMPARE(tree(m_dir->path()).size(), entries.size() + 1); // the killed copy's temporary file
+    IniFile(path()).setValue(kWindow, QStringLiteral("Top"), QStringLiteral("1"));
+    QCOMPARE(tree(m_dir->path()), entries);
 }
 
 // Each copy writes its own keys in a tight loop; without a lock around the
 // read-modify-write one copy's rename undoes keys the other wrote. Two
-// copies that reach one file through two links must share one lock.
+// copies that reach one file through two links must share one lock, and so
+// must root renaming new files while the file's user, for whom the folder
+// takes no new files, writes in place; root's writes leave the file the
+// user's, or the user's next write would fail.
 void TestSettingsFile::twoWritersKeepEachOthersKeys_data()
 {
     QTest::addColumn<bool>("throughLinks");
-    QTest::newRow("one path") << false;
-    QTest::newRow("two links to one file") << true;
+    QTest::addColumn<bool>("oneInPlace");
+    QTest::newRow("one path") << false << false;
+    QTest::newRow("two links to one file") << true << false;
+    QTest::newRow("root renaming, the user writing in place") << false << true;
 }
 
 void TestSettingsFile::twoWritersKeepEachOthersKeys()
 {
     QFETCH(bool, throughLinks);
+    QFETCH(bool, oneInPlace);
     constexpr int kKeysEach = 150;
+    if (oneInPlace && geteuid() != 0)
+        QSKIP("needs root to write beside a user's copy");
+    if (oneInPlace) {
+        putBytes(path(), "; the user's\n");
+        giveAway(path());
+        QCOMPARE(chmod(QFile::encodeName(path()).constData(), 0640), 0);
+        giveAway(m_dir->path());
+        QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0555), 0);
+    }
     QString paths[2] = {path(), path()};
     if (throughLinks) {
         for (int i = 0; i < 2; ++i) {
@@ -220,8 +240,10 @@ void TestSettingsFile::twoWritersKeepEachOthersKeys()
             QVERIFY(QFile::link(QStringLiteral("valutor.ini"), paths[i]));
         }
     }
-    const auto writer = [](const QString &at, char name) {
-        return [at, name] {
+    const auto writer = [oneInPlace](const QString &at, char name) {
+        return [at, name, oneInPlace] {
+            if (oneInPlace && name == 'b' && !dropRoot())
+                return kOtherFailure;
             for (int i = 0; i < kKeysEach; ++i) {
                 const QString key = QStringLiteral("%1%2").arg(QLatin1Char(name)).arg(i);
                 if (writeOrRefuse(at, key, QString::number(i)) != kWritten)
@@ -239,8 +261,15 @@ void TestSettingsFile::twoWritersKeepEachOthersKeys()
     int status = 0;
     QCOMPARE(waitpid(first, &status, 0), first);
     QVERIFY(WIFEXITED(status));
+    QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
     QCOMPARE(WEXITSTATUS(status), kWritten);
     QCOMPARE(second, kWritten);
+    if (oneInPlace) {
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(path()).constData(), &info), 0);
+        QCOMPARE(info.st_uid, kUnprivileged);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    }
 
     const IniFile file(path());
     QStringList missing;
@@ -256,122 +285,141 @@ void TestSettingsFile::twoWritersKeepEachOthersKeys()
                                                : QStringList({"valutor.ini"}));
 }
 
-// Whatever a crash, a user or an odd setup left at the lock file's place, a
-// write neither hangs nor reads it: it takes the place over, writes, and
-// leaves no lock file behind. Each write runs in a child that is killed if
-// it hangs, with little more address space than it already uses, so that
-// reading a huge lock file fails it.
-void TestSettingsFile::whatLiesAtTheLockPlaceNeverStallsAWrite_data()
+// The shutdown save's four keys in one sequence, stored by a child that is
+// killed at its first, second, ... system call after the sequence's
+// release began, until one run finishes. After every kill each key reads as
+// its old value or each as its new one, the file holds no NUL byte, and the
+// next write leaves no temporary file behind. Written by renaming a new
+// file, and in place in a folder that takes no new files (by a user without
+// root's rights, the text growing or shrinking).
+void TestSettingsFile::killAtAnyStepLeavesAllOldOrAllNew_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("link to a FIFO") << "link to fifo";
-    QTest::newRow("dangling link") << "dangling";
-    QTest::newRow("link to a file elsewhere") << "link to file";
-    QTest::newRow("empty lock file left by a crash") << "empty";
-    QTest::newRow("1 GiB sparse lock file") << "huge";
-    QTest::newRow("lock file of another user with mode 000") << "foreign";
-    QTest::newRow("empty folder") << "folder";
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<QString>("newLeft"); // the others' new values are fixed
+    QTest::newRow("new file renamed over the old") << false << "6";
+    QTest::newRow("in place, text shrinks") << true << "6";
+    QTest::newRow("in place, text grows") << true << "-1234567890";
 }
 
-void TestSettingsFile::whatLiesAtTheLockPlaceNeverStallsAWrite()
+void TestSettingsFile::killAtAnyStepLeavesAllOldOrAllNew()
 {
-    QFETCH(QString, kind);
-    const QString lock = path() + QStringLiteral(".lock");
-    const QByteArray lockName = QFile::encodeName(lock);
-    const QString elsewhere = m_dir->path() + QStringLiteral("/elsewhere");
-    const QByteArray elsewhereBytes("not a lock\n");
-    if (kind == QLatin1String("fifo")) {
-        QCOMPARE(mkfifo(lockName.constData(), 0600), 0);
-    } else if (kind == QLatin1String("link to fifo")) {
-        QCOMPARE(mkfifo(QFile::encodeName(elsewhere).constData(), 0600), 0);
-        QVERIFY(QFile::link(elsewhere, lock));
-    } else if (kind == QLatin1String("dangling")) {
-        QVERIFY(QFile::link(m_dir->path() + QStringLiteral("/missing/x"), lock));
-    } else if (kind == QLatin1String("link to file")) {
-        putBytes(elsewhere, elsewhereBytes);
-        QVERIFY(QFile::link(elsewhere, lock));
-    } else if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(lock));
-    } else {
-        putBytes(lock, {});
-        if (kind == QLatin1String("huge"))
-            QCOMPARE(truncate(lockName.constData(), off_t(1) << 30), 0);
-        if (kind == QLatin1String("foreign")) {
-            if (geteuid() != 0)
-                QSKIP("needs root to make another user's lock file");
-            QCOMPARE(chmod(lockName.constData(), 0), 0);
-            QCOMPARE(chown(lockName.constData(), kUnprivileged + 1, kUnprivileged + 1), 0);
+    QFETCH(bool, inPlace);
+    QFETCH(QString, newLeft);
+    const QStringList keys = {"Top", "Left", "Width", "Height"};
+    const QStringList oldValues = {"400", "300", "250", "120"};
+    const QStringList newValues = {"5", newLeft, "7", "8"};
+    const QByteArray before("[Web]\nLink=https://rates.example.org/kept\n[Window]\nTop=400\nLeft=300\n"
+                            "Width=250\nHeight=120\n");
+    const QString folder = m_dir->path() + QStringLiteral("/config");
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/valutor.ini");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    giveAway(folder);
+
+    const auto storeAll = [&] {
+        Settings settings = openSettings();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            settings.writeString(kWindow, keys[i], newValues[i]);
+        return settings;
+    };
+    int step = 1;
+    for (;; ++step) {
+        QVERIFY2(step < 500, "the save never finished");
+        putBytes(file, before);
+        giveAway(file);
+        if (inPlace)
+            QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(kChildSeconds);
+            if (inPlace && !dropRoot())
+                _exit(kOtherFailure);
+            prctl(PR_SET_DUMPABLE, 1);
+            Settings settings = storeAll();
+            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+                _exit(kOtherFailure);
+            raise(SIGSTOP);
+            try {
+                releaseSettings(settings);
+            } catch (...) {
+                _exit(kRefused);
+            }
+            _exit(kWritten);
         }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kOtherFailure)
+            QSKIP("cannot trace a child or drop root's rights here");
+        QVERIFY(WIFSTOPPED(status));
+        QCOMPARE(ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0L);
+        // Stops alternate between a call's entry and its exit; the kill
+        // comes at the entry of call number step.
+        int entries = 0;
+        bool entering = true;
+        for (;;) {
+            QCOMPARE(ptrace(PTRACE_SYSCALL, child, nullptr, nullptr), 0L);
+            QCOMPARE(waitpid(child, &status, 0), child);
+            if (!WIFSTOPPED(status))
+                break;
+            if (WSTOPSIG(status) != (SIGTRAP | 0x80))
+                continue;
+            if (entering && ++entries == step) {
+                kill(child, SIGKILL);
+                QCOMPARE(waitpid(child, &status, 0), child);
+                break;
+            }
+            entering = !entering;
+        }
+        QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        const QByteArray after = bytesOf(file);
+        QVERIFY2(!after.contains('\0'), qPrintable(QStringLiteral("NUL bytes after a kill at call %1").arg(step)));
+        QStringList values;
+        for (const QString &key : keys)
+            values << ini::findValue(after, kWindow, key).value_or(kAbsent);
+        QVERIFY2(values == oldValues || values == newValues,
+                 qPrintable(QStringLiteral("call %1: %2").arg(step).arg(values.join(u' '))));
+        QCOMPARE(ini::findValue(after, QStringLiteral("Web"), QStringLiteral("Link")).value_or(kAbsent),
+                 QStringLiteral("https://rates.example.org/kept"));
+        if (WIFEXITED(status)) {
+            QCOMPARE(WEXITSTATUS(status), kWritten);
+            QCOMPARE(values, newValues);
+            break;
+        }
+        QVERIFY(WIFSIGNALED(status));
+        // What a killed copy left is gone after the next write.
+        IniFile(file).setValue(QStringLiteral("Web"), QStringLiteral("Link"),
+                               QStringLiteral("https://rates.example.org/kept"));
+        QCOMPARE(tree(folder), QStringList({"valutor.ini"}));
     }
-    const QStringList othersBefore = tree(m_dir->path()).filter(QStringLiteral("elsewhere"));
-    giveAway(m_dir->path());
-
-    const rlim_t room = addressSpaceInUse() + (rlim_t(256) << 20);
-    const int code = inChild([&] {
-        const rlimit space{room, room};
-        if (setrlimit(RLIMIT_AS, &space) != 0 || !dropRoot())
-            return kOtherFailure;
-        return writeOrRefuse(path(), QStringLiteral("Link"), QStringLiteral("stored"));
-    });
-    QCOMPARE(code, kWritten);
-    QCOMPARE(bytesOf(path()), QByteArray("[Web]\nLink=stored\n"));
-    // Only the entry at the lock's place was taken over, never what it led to.
-    QStringList expected = QStringList({"valutor.ini"}) + othersBefore;
-    expected.sort();
-    QCOMPARE(tree(m_dir->path()), expected);
-    if (kind == QLatin1String("link to file"))
-        QCOMPARE(bytesOf(elsewhere), elsewhereBytes);
+    QVERIFY2(step > 10, "the save finished before a kill could reach it");
 }
 
-// A lock file that its user may lock but not remove (another user's, in a
-// shared folder with the sticky bit) stays behind after each write; the
-// next write, of the same copy or another, still gets the lock at once.
-void TestSettingsFile::lockThatCannotBeRemovedLocksNobodyOut()
-{
-    if (geteuid() != 0)
-        QSKIP("needs root to make another user's lock file in a sticky folder");
-    const QString lock = path() + QStringLiteral(".lock");
-    putBytes(lock, {});
-    QCOMPARE(chmod(QFile::encodeName(lock).constData(), 0666), 0);
-    QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 01777), 0);
-
-    const int code = inChild([this] {
-        if (!dropRoot())
-            return kOtherFailure;
-        IniFile file(path());
-        file.setLockWait(std::chrono::milliseconds(0));
-        try {
-            file.setValue(QStringLiteral("Rate"), QStringLiteral("Last"), QStringLiteral("2.500000"));
-            file.setValue(QStringLiteral("Rate"), QStringLiteral("Date"), QStringLiteral("01/02/25"));
-        } catch (const SettingsError &) {
-            return kRefused;
-        }
-        return kWritten;
-    });
-    QCOMPARE(code, kWritten);
-    QCOMPARE(bytesOf(path()), QByteArray("[Rate]\nLast=2.500000\nDate=01/02/25\n"));
-    QVERIFY(QFileInfo::exists(lock));
-}
-
-// A lock that another running copy holds is waited for, a bounded time,
-// while the event loop goes on (a timer keeps firing); a lock that cannot be
-// made fails at once. The two failures say different things.
+// A lock that another running copy holds is waited for, a bounded time, by
+// a write of either kind: the settings file itself is the one lock. The
+// wait runs no events (a timer started before it does not fire), so no
+// handler can start another write inside this one. A file that cannot be
+// locked at all fails at once, and says something else.
 void TestSettingsFile::lockThatCannotBeHadIsToldApart_data()
 {
-    QTest::addColumn<bool>("heldByAnotherCopy"); // else a folder with files at its place
+    QTest::addColumn<bool>("heldByAnotherCopy"); // else a folder at the file's place
+    QTest::addColumn<bool>("inPlace");
     QTest::addColumn<QString>("saying");
-    QTest::newRow("held by a live copy") << true << "Another copy holds the lock of";
-    QTest::newRow("folder with files at the lock's place") << false << "Cannot create the lock of";
+    QTest::newRow("held by a live copy") << true << false << "Another copy holds the lock of";
+    QTest::newRow("held by a live copy, write in place") << true << true << "Another copy holds the lock of";
+    QTest::newRow("folder at the file's place") << false << false << "Cannot write";
 }
 
 void TestSettingsFile::lockThatCannotBeHadIsToldApart()
 {
     QFETCH(bool, heldByAnotherCopy);
+    QFETCH(bool, inPlace);
     QFETCH(QString, saying);
-    const QString lock = path() + QStringLiteral(".lock");
+    constexpr std::chrono::milliseconds kWait(300);
     const QByteArray before("[Web]\nLink=old\n");
-    putBytes(path(), before);
+    if (heldByAnotherCopy)
+        putBytes(path(), before);
+    else
+        QVERIFY(QDir().mkpath(path() + QStringLiteral("/inside")));
 
     int toHolder[2] = {-1, -1};
     int fromHolder[2] = {-1, -1};
@@ -382,7 +430,7 @@ void TestSettingsFile::lockThatCannotBeHadIsToldApart()
         holder = fork();
         if (holder == 0) {
             alarm(kChildSeconds);
-            const int fd = open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0644);
+            const int fd = open(QFile::encodeName(path()).constData(), O_RDONLY);
             char byte = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
             (void)!write(fromHolder[1], &byte, 1);
             (void)!read(toHolder[0], &byte, 1); // holds the lock until told
@@ -391,24 +439,43 @@ void TestSettingsFile::lockThatCannotBeHadIsToldApart()
         char locked = 0;
         QCOMPARE(read(fromHolder[0], &locked, 1), 1);
         QCOMPARE(locked, 'y');
-    } else {
-        QVERIFY(QDir().mkpath(lock + QStringLiteral("/inside")));
     }
+    giveAway(path());
+    giveAway(m_dir->path());
+    if (inPlace)
+        QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0555), 0);
     const QStringList entries = tree(m_dir->path());
 
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
     ticker.start(10);
-    IniFile file(path());
-    file.setLockWait(std::chrono::milliseconds(300));
+    QElapsedTimer waited;
+    waited.start();
     QString said;
-    try {
-        file.setValue(QStringLiteral("Web"), QStringLiteral("Link"), QStringLiteral("new"));
-    } catch (const SettingsError &error) {
-        said = QString::fromStdString(error.what());
+    const int code = inChild([&] {
+        if (inPlace && !dropRoot())
+            return kOtherFailure;
+        IniFile file(path());
+        file.setLockWait(kWait);
+        try {
+            file.setValue(QStringLiteral("Web"), QStringLiteral("Link"), QStringLiteral("new"));
+        } catch (const SettingsError &error) {
+            said = QString::fromStdString(error.what());
+        }
+        return said.startsWith(saying) ? kRefused : kWritten;
+    });
+    const qint64 elapsed = waited.elapsed();
+    // A wait that ran events would have fired the timer in the parent only;
+    // the same wait here shows it.
+    {
+        IniFile file(path());
+        file.setLockWait(heldByAnotherCopy ? kWait : std::chrono::milliseconds(0));
+        QVERIFY_THROWS_EXCEPTION(SettingsError, file.setValue(QStringLiteral("Web"), QStringLiteral("Link"),
+                                                              QStringLiteral("new")));
     }
     ticker.stop();
+    QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
 
     if (heldByAnotherCopy) {
         const char go = 'g';
@@ -417,15 +484,18 @@ void TestSettingsFile::lockThatCannotBeHadIsToldApart()
         QCOMPARE(waitpid(holder, &status, 0), holder);
         for (const int fd : {toHolder[0], toHolder[1], fromHolder[0], fromHolder[1]})
             close(fd);
-        QVERIFY2(ticks > 0, "the wait for the lock stopped the event loop");
+        QVERIFY2(elapsed >= kWait.count(), "the write did not wait for the lock");
+        QCOMPARE(bytesOf(path()), before);
     }
-    QVERIFY2(said.startsWith(saying), qPrintable(said));
-    QCOMPARE(bytesOf(path()), before);
+    if (code == kOtherFailure)
+        QSKIP("cannot run as a user without root's rights here");
+    QCOMPARE(code, kRefused);
+    QCOMPARE(ticks, 0);
     QCOMPARE(tree(m_dir->path()), entries);
 }
 
-// A folder that takes no new files (no lock file, no temporary file can be
-// made there) with a writable file in it: the file is written in place,
+// A folder that takes no new files (no temporary file can be made there)
+// with a writable file in it: the file is written in place,
 // whole, and nothing else appears. A file that may not be written, or none
 // at all, is refused and left as it was. Run as a user without root's
 // rights, for whom the folder's permission bits count.
@@ -479,41 +549,156 @@ void TestSettingsFile::folderThatTakesNoNewFiles()
     QCOMPARE(bytesOf(file), written ? expected : before);
 }
 
-// A killed write can leave its temporary file ("valutor.ini.Ab3xYz") behind
-// between its link and its rename. The next write removes it once it is old
-// enough to belong to no running copy, and nothing else.
+// A write that a full disk cuts short after its first changed byte (a file
+// size limit between the old and the new size, where the file system
+// cannot reserve room beforehand) puts the old text back before it fails.
+void TestSettingsFile::failedWriteInPlacePutsTheOldTextBack()
+{
+    const QString folder = m_dir->path() + QStringLiteral("/config");
+    const QString file = folder + QStringLiteral("/valutor.ini");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray before("[Window]\nTop=400\nLeft=300\n[Web]\nLink=https://rates.example.org/\n");
+    putBytes(file, before);
+    giveAway(file);
+    giveAway(folder);
+    QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    const int code = inChild([&] {
+        const rlim_t limit = static_cast<rlim_t>(before.size() + 8);
+        const rlimit fileSize{limit, limit};
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (!dropRoot() || setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+            return kOtherFailure;
+        try {
+            IniFile(file).setValues({{kWindow, QStringLiteral("Top"), QStringLiteral("5")},
+                                     {QStringLiteral("Web"), QStringLiteral("Link"), QString(200, u'x')}});
+        } catch (const SettingsDamagedError &) {
+            return kOtherFailure;
+        } catch (const SettingsError &) {
+            return kRefused;
+        }
+        return kWritten;
+    });
+    QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    if (code == kOtherFailure && geteuid() != 0)
+        QSKIP("cannot run as a user without root's rights here");
+    QCOMPARE(code, kRefused);
+    QCOMPARE(bytesOf(file), before);
+    QCOMPARE(tree(folder), QStringList({"valutor.ini"}));
+}
+
+// A killed write can leave its temporary file (".valutor.ini.partial-Ab3xYz")
+// behind between making it and its rename. The next write removes it, under
+// the lock that every writer holds for as long as its temporary file lives,
+// and nothing else: not the user's own copies beside the file, nor what
+// looks alike. Through a link the clean-up runs beside the file linked to.
+void TestSettingsFile::leftoverTemporaryFilesAreRemoved_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("beside the file") << false;
+    QTest::newRow("beside the file a link names") << true;
+}
+
 void TestSettingsFile::leftoverTemporaryFilesAreRemoved()
 {
-    constexpr int kOld = 3600;
+    QFETCH(bool, throughLink);
     const struct
     {
         const char *name;
-        int age;
         bool removed;
     } entries[] = {
-        {"valutor.ini.Ab3xYz", kOld, true},
-        {"valutor.ini.q7RT2k", 0, false},      // a running copy's, for all we know
-        {"valutor.ini.keep", kOld, false},     // not a name the program makes
-        {"valutor.ini.Ab3x_z", kOld, false},
-        {"valutor.ini.Ab3xYzz", kOld, false},
-        {"other.ini.Ab3xYz", kOld, false},
+        {".valutor.ini.partial-Ab3xYz", true},
+        {".valutor.ini.partial-q7RT2k", true},
+        {"valutor.ini.backup", false}, // the user's own copies
+        {"valutor.ini.bak001", false},
+        {"valutor.ini.2024v1", false},
+        {"valutor.ini.Ab3xYz", false},
+        {".valutor.ini.partial-Ab3x_z", false},
+        {".valutor.ini.partial-Ab3xYzz", false},
+        {"valutor.ini.partial-Ab3xYz", false},
+        {".other.ini.partial-Ab3xYz", false},
     };
-    putBytes(path(), "[Web]\nLink=old\n");
+    const QString folder = throughLink ? m_dir->path() + QStringLiteral("/real") : m_dir->path();
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/valutor.ini");
+    putBytes(file, "[Web]\nLink=old\n");
+    if (throughLink)
+        QVERIFY(QFile::link(QStringLiteral("real/valutor.ini"), m_dir->path() + QStringLiteral("/link.ini")));
     for (const auto &entry : entries) {
-        const QString name = m_dir->path() + QLatin1Char('/') + QLatin1String(entry.name);
+        const QString name = folder + QLatin1Char('/') + QLatin1String(entry.name);
         putBytes(name, "[Web]\nLink=half\n");
-        age(name, entry.age);
+        age(name, 3600);
     }
-    IniFile(path()).setValue(QStringLiteral("Web"), QStringLiteral("Link"), QStringLiteral("new"));
+    // Only regular files are ever removed.
+    const QString linkWithTheName = folder + QStringLiteral("/.valutor.ini.partial-L1nk00");
+    QVERIFY(QFile::link(file, linkWithTheName));
+    const QStringList before = tree(m_dir->path());
 
-    QStringList expected = {"valutor.ini"};
+    IniFile(throughLink ? m_dir->path() + QStringLiteral("/link.ini") : file)
+        .setValue(QStringLiteral("Web"), QStringLiteral("Link"), QStringLiteral("new"));
+
+    QStringList expected = before;
+    const QString prefix = throughLink ? QStringLiteral("real/") : QString();
     for (const auto &entry : entries) {
-        if (!entry.removed)
-            expected << QLatin1String(entry.name);
+        if (entry.removed)
+            expected.removeOne(prefix + QLatin1String(entry.name));
     }
-    expected.sort();
     QCOMPARE(tree(m_dir->path()), expected);
-    QCOMPARE(bytesOf(path()), QByteArray("[Web]\nLink=new\n"));
+    QCOMPARE(bytesOf(file), QByteArray("[Web]\nLink=new\n"));
+}
+
+// Another user plants a link at the settings path in a sticky folder that
+// anyone may write (as /tmp), pointing at a file of the user's. The kernel,
+// protecting such folders, follows a link there only when it is the user's
+// or the folder owner's; so does the program, whichever way it writes: the
+// planted link makes the file unreadable and the write refused, and the
+// file it points at stays as it was, with nothing made beside it.
+void TestSettingsFile::linkPlantedInASharedFolderIsNotFollowed_data()
+{
+    QTest::addColumn<uid_t>("linkOwner");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("link of another user") << uid_t(kUnprivileged + 1) << false;
+    QTest::newRow("link of the user") << kUnprivileged << true;
+    QTest::newRow("link of the folder's owner") << uid_t(0) << true;
+}
+
+void TestSettingsFile::linkPlantedInASharedFolderIsNotFollowed()
+{
+    QFETCH(uid_t, linkOwner);
+    QFETCH(bool, followed);
+    if (geteuid() != 0)
+        QSKIP("needs root to plant another user's link");
+    const QString shared = m_dir->path() + QStringLiteral("/shared");
+    const QString home = m_dir->path() + QStringLiteral("/home");
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(QDir().mkpath(home));
+    QCOMPARE(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString victim = home + QStringLiteral("/.bashrc");
+    const QByteArray victimBytes("[Window]\nTop=1\n");
+    putBytes(victim, victimBytes);
+    giveAway(victim);
+    giveAway(home);
+    const QString planted = shared + QStringLiteral("/valutor.ini");
+    QVERIFY(QFile::link(victim, planted));
+    QCOMPARE(lchown(QFile::encodeName(planted).constData(), linkOwner, linkOwner), 0);
+
+    const int code = inChild([&] {
+        if (!dropRoot())
+            return kOtherFailure;
+        IniFile file(planted);
+        try {
+            if (file.value(kWindow, QStringLiteral("Top")) != QStringLiteral("1"))
+                return kOtherFailure;
+        } catch (const SettingsError &) {
+            return writeOrRefuse(planted, QStringLiteral("Link"), QStringLiteral("x")) == kRefused ? kRefused
+                                                                                               : kOtherFailure;
+        }
+        return writeOrRefuse(planted, QStringLiteral("Link"), QStringLiteral("x"));
+    });
+    QCOMPARE(code, followed ? kWritten : kRefused);
+    QCOMPARE(bytesOf(victim), followed ? victimBytes + "\n[Web]\nLink=x\n" : victimBytes);
+    QCOMPARE(tree(home), QStringList({".bashrc"}));
+    QCOMPARE(tree(shared), QStringList({"valutor.ini"}));
 }
 
 // A file that is there but cannot be read fails the read; it is not taken
@@ -647,36 +832,22 @@ void TestSettingsFile::linksAreWrittenThrough()
     QCOMPARE(file.value(kWindow, QStringLiteral("Top")).value_or(kAbsent), QStringLiteral("7"));
 }
 
-// A copy of the program that died while writing leaves its lock file; the
-// next write takes it at once: the kernel let go of a dead holder's lock,
-// whatever the file says.
-void TestSettingsFile::lockLeftByAGoneProcessIsTakenOver_data()
+// A copy of the program killed while it held the lock leaves nothing that
+// locks others out: the kernel let go of a dead holder's lock, and the next
+// write takes it without waiting.
+void TestSettingsFile::lockLeftByAKilledCopyIsTakenOver()
 {
-    QTest::addColumn<bool>("lockedWhenKilled"); // else a lock file with a gone copy's id
-    QTest::newRow("holder killed while holding the lock") << true;
-    QTest::newRow("lock file naming a gone process") << false;
-}
-
-void TestSettingsFile::lockLeftByAGoneProcessIsTakenOver()
-{
-    QFETCH(bool, lockedWhenKilled);
-    const QString lock = path() + QStringLiteral(".lock");
+    putBytes(path(), "[Window]\nTop=1\n");
     const pid_t gone = fork();
     if (gone == 0) {
-        if (lockedWhenKilled) {
-            const int fd = open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0644);
-            if (fd >= 0 && flock(fd, LOCK_EX) == 0)
-                raise(SIGKILL);
-        }
+        const int fd = open(QFile::encodeName(path()).constData(), O_RDWR);
+        if (fd >= 0 && flock(fd, LOCK_EX) == 0)
+            raise(SIGKILL);
         _exit(0);
     }
     int status = 0;
     QCOMPARE(waitpid(gone, &status, 0), gone);
-    if (!lockedWhenKilled) {
-        putBytes(lock, QByteArray::number(gone) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
-                           + QSysInfo::machineHostName().toUtf8() + '\n');
-    }
-    QVERIFY(QFileInfo::exists(lock));
+    QVERIFY(WIFSIGNALED(status));
 
     IniFile file(path());
     file.setLockWait(std::chrono::milliseconds(0)); // no waiting: the lock is free at once

@@ -136,6 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString key = nameText(target.key);
     const QString value = nameText(kValues[size / nameCount % std::size(kValues)]);
     settings.writeString(section, key, value);
+    check(settings.readString(section, key, kAbsent) == value, "the value written does not read back before it is stored");
+    releaseSettings(settings);
 
     const QByteArray after = fileBytes(path);
     checkOnlyOneLineChanged(before, after);
@@ -148,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     settings.writeString(section, key, value);
-    check(fileBytes(path) == after, "writing the same value again changed the file");
     releaseSettings(settings);
+    check(fileBytes(path) == after, "writing the same value again changed the file");
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/errors.h"
 #include "windows/messagebox.h"
 #include "boxrecorder.h"
 
@@ -243,6 +244,7 @@ void TestMessageBox::failedSettingsAccessShowsTheDriveBox_data()
     QTest::newRow("standard exception, back to the window") << 1 << true << "Click OK to return...";
     QTest::newRow("standard exception, program closes") << 1 << false << "The program will now close...";
     QTest::newRow("anything thrown is caught too") << 2 << true << "Click OK to return...";
+    QTest::newRow("file that may be damaged, program closes") << 3 << false << "The program will now close...";
 }
 
 void TestMessageBox::failedSettingsAccessShowsTheDriveBox()
@@ -259,6 +261,8 @@ void TestMessageBox::failedSettingsAccessShowsTheDriveBox()
                 throw std::runtime_error("refused");
             if (failure == 2)
                 throw 42;
+            if (failure == 3)
+                throw SettingsDamagedError("cut midway");
             finished = true;
         });
     const QList<MessageRecord> boxes = recorder.take();
@@ -271,6 +275,13 @@ void TestMessageBox::failedSettingsAccessShowsTheDriveBox()
     }
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, MessageKind::Error);
+    QStringList expected = driveErrorLines(returnToWindow ? AfterDriveError::ReturnToWindow
+                                                          : AfterDriveError::ProgramCloses);
+    if (failure == 3) {
+        expected.insert(expected.size() - 1, QStringLiteral("The settings file may be damaged."));
+        expected.insert(expected.size() - 1, QString());
+    }
+    QCOMPARE(boxes[0].lines, expected);
     QCOMPARE(boxes[0].lines.first(), QStringLiteral("An error occured trying to write to the drive! Please"));
     QCOMPARE(boxes[0].lines.last(), lastLine);
 }

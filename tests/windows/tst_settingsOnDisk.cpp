@@ -1,6 +1,6 @@
 // The program's own loads and saves against what really lies on the disk:
 // start-up with a settings path that is not a plain small file or cannot be
-// read, the shutdown save with odd things at the lock file's place, and the
+// read, the shutdown save with odd things at or beside the settings path, and the
 // saves of the Change Link dialog and of the converter window on a full
 // drive.
 
@@ -162,36 +162,41 @@ void TestSettingsOnDisk::fileThatCannotBeReadShowsTheDriveBox()
     QCOMPARE(boxes[0].lines, kCloseAfterDriveError);
 }
 
-// The shutdown save with something odd at the lock file's place: what can
-// be taken over is, and the window's place is saved at once; what cannot
-// (a folder with files in it) shows the drive box. Nothing ever hangs.
+// The shutdown save locks the settings file itself: a lock file that an
+// earlier version left beside it, whatever it is, neither stalls nor stops
+// the save and is left alone. What lies at the settings path itself, if it
+// is not a plain file, is refused with the drive box and stays as it was.
 void TestSettingsOnDisk::shutdownSaveWhateverLiesAtTheLockPlace_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("atTheSettingsPath"); // else at the earlier lock file's place
     QTest::addColumn<bool>("saved");
-    QTest::newRow("FIFO") << "fifo" << true;
-    QTest::newRow("link to a FIFO") << "link to fifo" << true;
-    QTest::newRow("empty lock file") << "empty" << true;
-    QTest::newRow("folder with files") << "folder" << false;
+    QTest::newRow("FIFO at the earlier lock's place") << "fifo" << false << true;
+    QTest::newRow("empty lock file of an earlier version") << "empty" << false << true;
+    QTest::newRow("FIFO at the settings path") << "fifo" << true << false;
+    QTest::newRow("link to a FIFO at the settings path") << "link to fifo" << true << false;
+    QTest::newRow("folder with files at the settings path") << "folder" << true << false;
 }
 
 void TestSettingsOnDisk::shutdownSaveWhateverLiesAtTheLockPlace()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, atTheSettingsPath);
     QFETCH(bool, saved);
-    const QString lock = settingsFilePath() + QStringLiteral(".lock");
+    const QString place = settingsFilePath() + (atTheSettingsPath ? QString() : QStringLiteral(".lock"));
     const QString fifo = m_dir->path() + QStringLiteral("/fifo");
     if (kind == QLatin1String("fifo")) {
-        QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        QCOMPARE(mkfifo(QFile::encodeName(place).constData(), 0600), 0);
     } else if (kind == QLatin1String("link to fifo")) {
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QVERIFY(QFile::link(fifo, lock));
+        QVERIFY(QFile::link(fifo, place));
     } else if (kind == QLatin1String("empty")) {
-        QFile file(lock);
+        QFile file(place);
         QVERIFY(file.open(QIODevice::WriteOnly));
     } else {
-        QVERIFY(QDir().mkpath(lock + QStringLiteral("/inside")));
+        QVERIFY(QDir().mkpath(place + QStringLiteral("/inside")));
     }
+    const QStringList before = entriesOf(configHome());
     FrmValutor = new TFrmValutor;
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
@@ -202,11 +207,11 @@ void TestSettingsOnDisk::shutdownSaveWhateverLiesAtTheLockPlace()
     if (saved) {
         QVERIFY(boxes.isEmpty());
         QVERIFY2(bytesOf(settingsFilePath()).startsWith("[Window]\nTop="), bytesOf(settingsFilePath()).constData());
-        QCOMPARE(entriesOf(configHome()), QStringList({"valutor.ini"}));
+        QCOMPARE(entriesOf(configHome()), QStringList({"valutor.ini", "valutor.ini.lock"}));
     } else {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].lines, kCloseAfterDriveError);
-        QVERIFY(!QFileInfo::exists(settingsFilePath()));
+        QCOMPARE(entriesOf(configHome()), before);
     }
 }
 
