@@ -1,7 +1,11 @@
 # Fails when a CTest test of the build has no time limit (a test that hangs
 # would stall the whole run):
-# cmake -DCTEST=ctest -DBUILD_DIR=build -P check_time_limits.cmake
-execute_process(COMMAND "${CTEST}" --show-only=json-v1 --test-dir "${BUILD_DIR}"
+# cmake -DCTEST=ctest -DBUILD_DIR=build -DWORK_DIR=dir -P check_time_limits.cmake
+# The tests are listed from a folder of its own that includes the build's, so
+# the listing never writes over the log of the run it is part of.
+file(MAKE_DIRECTORY "${WORK_DIR}")
+file(WRITE "${WORK_DIR}/CTestTestfile.cmake" "subdirs(\"${BUILD_DIR}\")\n")
+execute_process(COMMAND "${CTEST}" --show-only=json-v1 WORKING_DIRECTORY "${WORK_DIR}"
                 OUTPUT_VARIABLE json RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "ctest could not list the tests (${result})")
