@@ -83,6 +83,8 @@ std::optional<int> answerInformationOption(int argc, char *argv[])
 // The signals that ask a program to end (a service stop, a session's
 // logout, a closed terminal, Ctrl+C) close the converter window as File >
 // Exit does, so the shutdown save runs and the program ends with status 0.
+// A message box that waits for OK (the start box, a drive box) is answered
+// as OK first, and so is every box after it.
 // The handler only writes one byte into a socket pair; the event loop reads
 // it and does the rest.
 int closingSignalSockets[2] = {-1, -1};
@@ -118,6 +120,7 @@ void closeOnEndingSignals(QObject *owner)
         char bytes[16];
         while (::read(closingSignalSockets[0], bytes, sizeof bytes) > 0) {
         }
+        answerMessageBoxes();
         closeConverterWindow();
     });
 

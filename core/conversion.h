@@ -4,6 +4,8 @@
 #include <QString>
 
 #include "core/errors.h"
+// The official rule that ConverterState switches to.
+#include "core/official.h"
 
 // The rate that applies when none is stored, in EURO per Cyprus pound.
 inline constexpr double kBuiltInRate = 1.708601;
@@ -35,27 +37,6 @@ QString formatAmount(double value);
 //   0.0001 -> "0.0001"       123456789012345678 -> "1.23456789012346E17"
 // Throws AmountRangeError for an infinity or a NaN.
 QString rateText(double value);
-
-// The official conversion by the euro regulations: 1 EURO = 0.585274 CYP
-// (Council Regulation (EC) No 1135/2007), used as it stands both ways, never
-// inverted or rounded; the result rounded once to the cent, an exact half
-// away from zero (Council Regulation (EC) No 1103/97, Articles 4 and 5).
-// The amount is read by the rules of parseAmount, range included, but its
-// value is the exact decimal typed, not the nearest double; the arithmetic is
-// exact. The result is written as formatAmount writes (two decimals, "-0.00"
-// never), and from 1e18 on in the rate form, rounded to 15 significant
-// digits from the exact value. A result beyond the double range fails.
-//   CYP "12.44"   -> "21.26"         EUR "27.91"      -> "16.33"
-//   CYP "1000000" -> "1708601.44"    EUR "1000000"    -> "585274.00"
-//   EUR "2500"    -> "1463.19" (exactly 1463.185)     EUR "-2500" -> "-1463.19"
-//   CYP "0.00292637" -> "0.01" (exactly 0.005)        CYP "-0" -> "0.00"
-//   CYP "1e18"    -> "1.70860144137618E18"
-// The rate shown while this rule is in force; the arithmetic never uses it.
-inline constexpr double kOfficialRate = 0.585274;
-// Pound amount text -> EURO result text. Throws ConversionError.
-QString officialCypToEuro(const QString &text);
-// EURO amount text -> pound result text. Throws ConversionError.
-QString officialEuroToCyp(const QString &text);
 
 // The converter state: set by the start-up load, read by everything else;
 // the Official EU Rules item also switches `official`.

@@ -5,10 +5,14 @@
 #include "placement.h"
 #include "windowhints.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QList>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +21,11 @@ MessageHook &messageHook()
     static MessageHook hook;
     return hook;
 }
+
+// Set once the program is ending: boxes are answered as OK at once.
+bool answeringBoxes = false;
+// The boxes up, innermost last (a box can open while another waits).
+QList<QMessageBox *> openBoxes;
 
 QMessageBox::Icon iconOf(MessageKind kind)
 {
@@ -67,6 +76,11 @@ void present(const MessageRecord &record, QWidget *parent)
         hook(record);
         return;
     }
+    if (answeringBoxes) {
+        const QByteArray text = (record.caption + QStringLiteral(": ") + record.lines.join(u' ')).toLocal8Bit();
+        std::fprintf(stderr, "valutor: %s\n", text.constData());
+        return;
+    }
     if (!parent)
         parent = QApplication::activeModalWidget();
     if (!parent)
@@ -82,7 +96,9 @@ void present(const MessageRecord &record, QWidget *parent)
     box.setEscapeButton(QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     applyDesignedLook(&box);
+    openBoxes.append(&box);
     box.exec();
+    openBoxes.removeOne(&box);
 }
 
 } // namespace
@@ -160,6 +176,16 @@ void showFailure(const QString &text, QWidget *parent)
         shown += QLatin1Char('.');
     present({MessageKind::Error, applicationTitle(), shown.split(QLatin1Char('\n'))},
             parent);
+}
+
+void answerMessageBoxes()
+{
+    answeringBoxes = true;
+    // Innermost first; each exec() returns as the one inside it has.
+    for (qsizetype i = openBoxes.size() - 1; i >= 0; --i) {
+        if (QAbstractButton *ok = openBoxes[i]->button(QMessageBox::Ok))
+            ok->click();
+    }
 }
 
 void setMessageHook(MessageHook hook)

@@ -46,6 +46,12 @@ QStringList driveErrorLines(AfterDriveError after);
 // damaged (SettingsDamagedError), the box says so before its last line.
 bool guardSettingsAccess(AfterDriveError after, const std::function<void()> &access, QWidget *parent = nullptr);
 
+// For a program that is ending on a signal (a logout, a service stop): every
+// box that is up is answered as OK, and every later one is answered at once
+// without being shown (its lines go to standard error), so nothing waits for
+// a user who is gone. The hook of setMessageHook() still sees every box.
+void answerMessageBoxes();
+
 // The caption word of a kind.
 QString messageCaption(MessageKind kind);
 

@@ -1,7 +1,10 @@
 #include "core/conversion.h"
+#include "core/official.h"
 #include "core/regional.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
@@ -35,6 +38,32 @@ double fromHex(const QString &hex)
     return cNumber(hex);
 }
 
+// One row of tests/core/data/official_table.tsv, which
+// tests/core/gen_official_table.py writes with exact decimal arithmetic.
+struct OfficialRow
+{
+    QString name;
+    QString field; // "pound" or "euro"
+    QChar separator;
+    QString text;
+    QString expected; // "fail" for a failure
+};
+
+QList<OfficialRow> officialTable()
+{
+    QList<OfficialRow> rows;
+    QFile file(QStringLiteral(VALUTOR_TEST_DATA "/core/data/official_table.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    while (!file.atEnd()) {
+        const QStringList cells = QString::fromUtf8(file.readLine()).chopped(1).split(QLatin1Char('\t'));
+        if (cells.size() != 5)
+            return {};
+        rows.append({cells[0], cells[1], cells[2].front(), cells[3], cells[4]});
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestConversion : public QObject
@@ -60,6 +89,7 @@ private slots:
     void officialRule_data();
     void officialRule();
     void officialRuleIgnoresTheStoredRate();
+    void officialIntegersAgree();
 };
 
 void TestConversion::convertsAtTheBuiltInRate_data()
@@ -295,16 +325,10 @@ void TestConversion::officialRule_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QFile file(QStringLiteral(VALUTOR_TEST_DATA "/core/data/official_table.tsv"));
-    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), "official table missing");
-    int rows = 0;
-    while (!file.atEnd()) {
-        const QStringList cells = QString::fromUtf8(file.readLine()).chopped(1).split(QLatin1Char('\t'));
-        QCOMPARE(cells.size(), 5);
-        QTest::newRow(qPrintable(cells[0])) << cells[1] << cells[2].front() << cells[3] << cells[4];
-        ++rows;
-    }
-    QVERIFY(rows > 2000);
+    const QList<OfficialRow> rows = officialTable();
+    QVERIFY2(rows.size() > 2000, "official table missing or malformed");
+    for (const OfficialRow &row : rows)
+        QTest::newRow(qPrintable(row.name)) << row.field << row.separator << row.text << row.expected;
 }
 
 void TestConversion::officialRule()
@@ -337,6 +361,79 @@ void TestConversion::officialRuleIgnoresTheStoredRate()
     state.official = false;
     QCOMPARE(state.convertCypToEuro(QStringLiteral("12.44")), QStringLiteral("21.25"));
     QCOMPARE(state.convertEuroToCyp(QStringLiteral("1000000")), QStringLiteral("585274.15"));
+}
+
+// Both kinds of exact integers on the same amounts: every row of the official
+// table, random amounts on both sides of what 128-bit integers take, and the
+// amount fuzz corpus. Wherever 128-bit integers take an amount, they must
+// write what GMP writes.
+void TestConversion::officialIntegersAgree()
+{
+    struct Amount
+    {
+        QString text;
+        QChar separator;
+    };
+    QList<Amount> amounts;
+    for (const OfficialRow &row : officialTable())
+        amounts.append({row.text, row.separator});
+
+    // Up to 24 digits, a point anywhere, an exponent now and then: the
+    // 128-bit way takes up to 19 digits and a bounded power of ten.
+    QRandomGenerator random(20261216);
+    for (int i = 0; i < 20000; ++i) {
+        QString text = random.bounded(4) == 0 ? QStringLiteral("-") : QString();
+        const int digits = random.bounded(1, 25);
+        for (int d = 0; d < digits; ++d)
+            text += QChar(u'0' + random.bounded(10));
+        if (random.bounded(2))
+            text.insert(text.size() - random.bounded(digits + 1), QLatin1Char('.'));
+        if (random.bounded(3) == 0)
+            text += QStringLiteral("e%1").arg(random.bounded(-30, 30));
+        amounts.append({text, QChar(u'.')});
+    }
+
+    const QDir corpus(QStringLiteral(VALUTOR_TEST_DATA "/fuzz/corpus/fuzz_amount"));
+    const QStringList corpusFiles = corpus.entryList(QDir::Files);
+    QVERIFY(!corpusFiles.isEmpty());
+    for (const QString &name : corpusFiles) {
+        QFile file(corpus.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        amounts.append({text, QChar(u'.')});
+        amounts.append({text, QChar(u',')});
+    }
+
+    // A result text, or the failure's kind; empty where 128-bit integers
+    // do not take the amount.
+    const auto outcome = [](ExactIntegers integers, OfficialDirection direction, const QString &text) {
+        try {
+            return officialConversionOn(integers, direction, text).value_or(QString());
+        } catch (const AmountSyntaxError &) {
+            return QStringLiteral("syntax error");
+        } catch (const AmountRangeError &) {
+            return QStringLiteral("range error");
+        }
+    };
+    int compared = 0;
+    QStringList mismatches;
+    for (const Amount &amount : std::as_const(amounts)) {
+        setRegionalSettings(amount.separator == u',' ? kCommaLocale : kPointLocale);
+        for (const OfficialDirection direction : {OfficialDirection::CypToEuro, OfficialDirection::EuroToCyp}) {
+            const QString wide = outcome(ExactIntegers::Wide, direction, amount.text);
+            if (wide.isEmpty())
+                continue;
+            ++compared;
+            const QString gmp = outcome(ExactIntegers::Gmp, direction, amount.text);
+            if (wide != gmp)
+                mismatches << QStringLiteral("%1 %2: 128-bit %3, GMP %4")
+                                  .arg(direction == OfficialDirection::CypToEuro ? "pound" : "euro", amount.text,
+                                       wide, gmp);
+        }
+    }
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join(u'\n')));
+    // Most amounts reach the 128-bit way, so the comparison means something.
+    QVERIFY2(compared > amounts.size(), qPrintable(QString::number(compared)));
 }
 
 QTEST_GUILESS_MAIN(TestConversion)

@@ -2,9 +2,11 @@
 // parseAmount may only refuse it with its two errors; whatever it reads must
 // be written by formatAmount and rateText, and the result text must again be
 // an amount. The official rule refuses what parseAmount refuses, in the same
-// way, and its results are amounts again.
+// way, its results are amounts again, and wherever 128-bit integers take an
+// amount they write what GMP writes.
 
 #include "core/conversion.h"
+#include "core/official.h"
 #include "core/regional.h"
 
 #include <QString>
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -27,10 +30,29 @@ void check(bool condition, const char *what)
 
 enum class Outcome { Amount, Syntax, Range };
 
+// The official conversion of text on 128-bit integers, where they take it,
+// against the same on GMP's.
+void checkExactIntegersAgree(const QString &text)
+{
+    for (const OfficialDirection direction : {OfficialDirection::CypToEuro, OfficialDirection::EuroToCyp}) {
+        std::optional<QString> wide;
+        try {
+            wide = officialConversionOn(ExactIntegers::Wide, direction, text);
+        } catch (const ConversionError &) {
+            return; // refused while reading, the same on both
+        }
+        if (wide)
+            check(*wide == officialConversionOn(ExactIntegers::Gmp, direction, text),
+                  "128-bit and GMP integers wrote different results");
+    }
+}
+
 // The official conversions of text: refused as parseAmount refused it, or,
 // beyond the double range only, by their result.
 void checkOfficial(const QString &text, Outcome read)
 {
+    if (read == Outcome::Amount)
+        checkExactIntegersAgree(text);
     for (QString (*convert)(const QString &) : {&officialCypToEuro, &officialEuroToCyp}) {
         QString result;
         try {

@@ -102,13 +102,15 @@ window '^Change Rate$' "Ctrl+R opened no Change Rate dialog"
 focus "$polled"
 xdotool type --delay 50 "2000000"
 a11y text "Change Rate" "Type the new rate here" "2.000000" || fail "the typed rate did not reach the field"
+saved_from=$(date +%m/%d/%y)
 a11y press "Change Rate" "Save rate" || fail "Save could not be pressed"
 window '^Warning$' "saving the rate showed no warning"
 press "$polled" Return
 ended "saving the rate did not end the program"
 settings_file
 grep -q '^Last=2\.000000$' "$settings" || fail "the rate 2.000000 was not stored"
-grep -q "^Date=$(date +%m/%d/%y)$" "$settings" || fail "today's date was not stored"
+# The day of the save: the one it began on, or the next after midnight.
+grep -Eq "^Date=($saved_from|$(date +%m/%d/%y))$" "$settings" || fail "today's date was not stored"
 
 start
 convert 1

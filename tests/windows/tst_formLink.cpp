@@ -5,38 +5,26 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QScopeGuard>
-#include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
+#include "changedialogfixture.h"
 #include "changelinktexts.h"
 
-#include "core/regional.h"
 #include "core/settings.h"
 #include "windows/formLink.h"
 #include "windows/formLinkHelp.h"
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
 
-#include "inputrecorder.h"
-#include "boxrecorder.h"
-
 namespace {
 
-const QString kAbsent = QStringLiteral("(absent)");
+const QString kAbsent = ChangeDialogFixture::kAbsent;
 const QString kNewLink = QStringLiteral("https://rates.example.org/today");
-
-const QStringList kWriteFailedLines = {
-    "An error occured trying to write to the drive! Please",
-    "check that you have sufficient access rights or contact", "the administrator for further support.",
-    "", "Click OK to return..."};
+const QStringList kWriteFailedLines = ChangeDialogFixture::kWriteFailedLines;
 
 QString stored(const QString &section, const QString &key)
 {
-    return openSettings().readString(section, key, kAbsent);
+    return ChangeDialogFixture::stored(section, key);
 }
 
 } // namespace
@@ -60,67 +48,28 @@ private slots:
 private:
     QLineEdit *field() const { return frmLink->findChild<QLineEdit *>(QStringLiteral("txtLinkInput")); }
     QString runningLink() const { return FrmValutor->converterState().onlineRatesLink; }
-    void click(const char *control);
-    void showDialog();
-    QList<MessageRecord> takeBoxes() { return m_boxes.take(); }
+    void click(const char *control) { m_fixture.click(control); }
+    void showDialog() { m_fixture.showDialog(field()); }
+    QList<MessageRecord> takeBoxes() { return m_fixture.takeBoxes(); }
 
-    QTemporaryDir m_config;
-    BoxRecorder m_boxes;
+    ChangeDialogFixture m_fixture;
 };
 
 void TestFormLink::initTestCase()
 {
-    QVERIFY(m_config.isValid());
-    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-
-    // As the program creates them: the converter window first (its start-up
-    // load shows the last-rate box), then the windows that belong to it.
-    FrmValutor = new TFrmValutor;
-    QCOMPARE(takeBoxes().size(), 1);
-    frmLink = new TfrmLink(FrmValutor);
-    FrmValutor->attachDialog(frmLink);
-    frmLinkHelp = new TfrmLinkHelp(FrmValutor);
+    m_fixture.createWindows(frmLink, frmLinkHelp);
     QVERIFY(field());
     QVERIFY(!runningLink().isEmpty());
 }
 
 void TestFormLink::init()
 {
-    QDir().rmdir(settingsFilePath()); // the folder that refused a write
-    QFile::remove(settingsFilePath());
-    // As on a desktop, the converter window has the focus when a dialog
-    // opens (the offscreen platform leaves it on a hidden dialog).
-    FrmValutor->show();
-    FrmValutor->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), FrmValutor);
+    m_fixture.startClean();
 }
 
 void TestFormLink::cleanup()
 {
-    frmLinkHelp->hide();
-    frmLink->hide();
-    const QList<MessageRecord> unexpected = takeBoxes();
-    for (const MessageRecord &box : unexpected)
-        qWarning() << "unexpected box:" << box.caption << box.lines;
-    QVERIFY(unexpected.isEmpty());
-}
-
-void TestFormLink::click(const char *control)
-{
-    QWidget *widget = frmLink->findChild<QWidget *>(QLatin1String(control));
-    QVERIFY2(widget, control);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-void TestFormLink::showDialog()
-{
-    frmLink->show();
-    frmLink->activateWindow();
-    // The dialog belongs to the converter window, so waiting for "active"
-    // would end at once while the converter window still has the focus.
-    QTRY_COMPARE(QApplication::activeWindow(), frmLink);
-    QVERIFY(field()->hasFocus());
+    m_fixture.finish();
 }
 
 void TestFormLink::showingPutsTheRunningLink_data()

@@ -4,31 +4,24 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
-#include <QSet>
-#include <QSignalSpy>
-#include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
 #include <QTestEventList>
-#include <QTimer>
-#include <QWindow>
+
+#include "changedialogfixture.h"
+#include "today.h"
 
 #include "core/conversion.h"
-#include "core/regional.h"
 #include "core/settings.h"
-#include "windows/controls.h"
 #include "windows/formRates.h"
 #include "windows/formRatesHelp.h"
 #include "windows/formValutor.h"
 #include "windows/maskedit.h"
 #include "windows/messagebox.h"
 
-#include "inputrecorder.h"
-#include "boxrecorder.h"
-
 namespace {
 
-const QString kAbsent = QStringLiteral("(absent)");
+const QString kAbsent = ChangeDialogFixture::kAbsent;
 const QString kEmptyRate = QStringLiteral(" .      ");
 
 const QStringList kNoValueLines = {
@@ -37,14 +30,11 @@ const QStringList kNoValueLines = {
 const QStringList kRestartLines = {
     "For the changes to take effect, the program", "needs to close and you will need to start ",
     "it again.", "", "The program will now close..."};
-const QStringList kWriteFailedLines = {
-    "An error occured trying to write to the drive! Please",
-    "check that you have sufficient access rights or contact", "the administrator for further support.",
-    "", "Click OK to return..."};
+const QStringList kWriteFailedLines = ChangeDialogFixture::kWriteFailedLines;
 
 QString stored(const QString &section, const QString &key)
 {
-    return openSettings().readString(section, key, kAbsent);
+    return ChangeDialogFixture::stored(section, key);
 }
 
 QTestEventList typing(const QString &text, int backspaces = 0)
@@ -75,67 +65,28 @@ private slots:
 
 private:
     MaskEdit *field() const { return FrmRates->findChild<MaskEdit *>(QStringLiteral("txtRateInput")); }
-    void click(const char *control);
-    void showDialog();
-    QList<MessageRecord> takeBoxes() { return m_boxes.take(); }
+    void click(const char *control) { m_fixture.click(control); }
+    void showDialog() { m_fixture.showDialog(field()); }
+    QList<MessageRecord> takeBoxes() { return m_fixture.takeBoxes(); }
 
-    QTemporaryDir m_config;
-    BoxRecorder m_boxes;
+    ChangeDialogFixture m_fixture;
 };
 
 void TestFormRates::initTestCase()
 {
-    QVERIFY(m_config.isValid());
-    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-
-    // As the program creates them: the converter window first (its start-up
-    // load shows the last-rate box), then the windows that belong to it.
-    FrmValutor = new TFrmValutor;
-    QCOMPARE(takeBoxes().size(), 1);
-    FrmRates = new TFrmRates(FrmValutor);
-    FrmValutor->attachDialog(FrmRates);
-    frmRatesHelp = new TfrmRatesHelp(FrmValutor);
+    m_fixture.createWindows(FrmRates, frmRatesHelp);
     QVERIFY(field());
 }
 
 void TestFormRates::init()
 {
-    QDir().rmdir(settingsFilePath()); // the folder that refused a write
-    QFile::remove(settingsFilePath());
-    // As on a desktop, the converter window has the focus when a dialog
-    // opens (the offscreen platform leaves it on a hidden dialog).
-    FrmValutor->show();
-    FrmValutor->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), FrmValutor);
+    m_fixture.startClean();
     field()->setMaskedText(kEmptyRate);
 }
 
 void TestFormRates::cleanup()
 {
-    frmRatesHelp->hide();
-    FrmRates->hide();
-    const QList<MessageRecord> unexpected = takeBoxes();
-    for (const MessageRecord &box : unexpected)
-        qWarning() << "unexpected box:" << box.caption << box.lines;
-    QVERIFY(unexpected.isEmpty());
-}
-
-void TestFormRates::click(const char *control)
-{
-    QWidget *widget = FrmRates->findChild<QWidget *>(QLatin1String(control));
-    QVERIFY2(widget, control);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-void TestFormRates::showDialog()
-{
-    FrmRates->show();
-    FrmRates->activateWindow();
-    // The dialog belongs to the converter window, so waiting for "active"
-    // would end at once while the converter window still has the focus.
-    QTRY_COMPARE(QApplication::activeWindow(), FrmRates);
-    QVERIFY(field()->hasFocus());
+    m_fixture.finish();
 }
 
 void TestFormRates::showsTheRunningRate()
@@ -187,6 +138,7 @@ void TestFormRates::saveSequence()
         QVERIFY(QDir().mkpath(settingsFilePath()));
     showDialog();
     events.simulate(field());
+    const QDate savedFrom = QDate::currentDate();
     click(control.toLatin1().constData());
 
     const QList<MessageRecord> boxes = takeBoxes();
@@ -201,7 +153,9 @@ void TestFormRates::saveSequence()
         return;
     QCOMPARE(stored("Rate", "Last"), last);
     if (ended) {
-        QCOMPARE(stored("Rate", "Date"), formatShortDate(QDate::currentDate()));
+        const QString date = stored("Rate", "Date");
+        QVERIFY2(isTextOfADaySince(savedFrom, date, [](QDate day) { return formatShortDate(day); }),
+                 qPrintable(date));
         // The converter window's shutdown save ran as it closed.
         for (const char *key : {"Top", "Left", "Width", "Height"})
             QVERIFY2(stored("Window", key) != kAbsent, key);

@@ -18,8 +18,19 @@
 #include <QtTest>
 
 #include "files.h"
+#include "today.h"
 #include "urlcatcher.h"
 #include "boxrecorder.h"
+
+namespace {
+
+// The start box's last line for a day in the test locale's short date.
+QString rateLineOn(const QString &rate, QDate day)
+{
+    return QStringLiteral("EURO %1  set on %2").arg(rate, day.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+} // namespace
 
 class TestFormValutor : public QObject
 {
@@ -111,12 +122,14 @@ QStringList TestFormValutor::boxCaptions() const
 
 void TestFormValutor::firstStartWithoutSettingsFile()
 {
+    const QDate startDay = QDate::currentDate();
     createWindow();
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].kind, MessageKind::Information);
-    QCOMPARE(m_boxes[0].lines,
-             QStringList({"The last rate used with this program was:", "",
-                          "EURO 1.708601  set on " + QDate::currentDate().toString("dd/MM/yyyy")}));
+    QCOMPARE(m_boxes[0].lines.mid(0, 2), QStringList({"The last rate used with this program was:", ""}));
+    QVERIFY2(isTextOfADaySince(startDay, m_boxes[0].lines.value(2),
+                               [](QDate day) { return rateLineOn(QStringLiteral("1.708601"), day); }),
+             qPrintable(m_boxes[0].lines.value(2)));
     QCOMPARE(m_window->statusText(0), QStringLiteral("Status: Ready..."));
     QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 1.708601"));
     QCOMPARE(m_window->pos(), QPoint(TFrmValutor::kDesignedLeft, TFrmValutor::kDesignedTop));
@@ -138,7 +151,8 @@ void TestFormValutor::startupReadsTheSettingsFile_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QPoint>("place");
 
-    const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+    // Read when the window is made: the test accepts a day from its start on.
+    const QString today = QStringLiteral("(today)");
     const QString defaultLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
     const QPoint designed(TFrmValutor::kDesignedLeft, TFrmValutor::kDesignedTop);
     QTest::newRow("stored rate and date")
@@ -177,9 +191,15 @@ void TestFormValutor::startupReadsTheSettingsFile()
     QFETCH(QString, link);
     QFETCH(QPoint, place);
     writeSettingsFile(content);
+    const QDate startDay = QDate::currentDate();
     createWindow();
     QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes[0].lines.value(2), rateLine);
+    QVERIFY2(isTextOfADaySince(startDay, m_boxes[0].lines.value(2),
+                               [&](QDate day) {
+                                   return QString(rateLine).replace(QStringLiteral("(today)"),
+                                                                    day.toString(QStringLiteral("dd/MM/yyyy")));
+                               }),
+             qPrintable(m_boxes[0].lines.value(2)));
     QCOMPARE(m_window->converterState().onlineRatesLink, link);
     QCOMPARE(m_window->pos(), place);
 }
@@ -187,6 +207,7 @@ void TestFormValutor::startupReadsTheSettingsFile()
 void TestFormValutor::startupFailureFallsBackToBuiltInValues()
 {
     writeSettingsFile("[Rate]\nLast=1e400\n[Window]\nTop=5\n");
+    const QDate startDay = QDate::currentDate();
     createWindow();
     QCOMPARE(boxCaptions(), QStringList({"Error"}));
     QCOMPARE(m_boxes[0].lines,
@@ -194,7 +215,7 @@ void TestFormValutor::startupFailureFallsBackToBuiltInValues()
                           "check that you have sufficient access rights or contact",
                           "the administrator for further support.", "", "The program will now close..."}));
     QCOMPARE(m_window->converterState().rate, kBuiltInRate);
-    QCOMPARE(m_window->converterState().rateDate, QDate::currentDate());
+    QVERIFY(isDaySince(startDay, m_window->converterState().rateDate));
     QCOMPARE(m_window->statusText(1), QStringLiteral("Rate: 1.708601"));
     QCOMPARE(m_window->pos(), QPoint(TFrmValutor::kDesignedLeft, TFrmValutor::kDesignedTop));
 }
@@ -336,12 +357,18 @@ void TestFormValutor::popupMenuEverywhereButTheFields()
     QCOMPARE(m_window->popupMenu()->actions().size(), 3);
     m_window->popupMenu()->hide();
 
+    // The field's own edit menu runs its own event loop until it closes: the
+    // timer fires inside it, waits for the menu to be up and closes it.
     QContextMenuEvent onField(QContextMenuEvent::Mouse, inside, field("txtIOLeft")->mapToGlobal(inside));
-    QTimer::singleShot(100, [] {
-        if (QWidget *menu = QApplication::activePopupWidget())
-            menu->close();
+    QWidget *shown = nullptr;
+    QTimer::singleShot(0, m_window, [&shown] {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        shown = QApplication::activePopupWidget();
+        shown->close();
     });
     QApplication::sendEvent(field("txtIOLeft"), &onField);
+    QTRY_VERIFY(shown);
+    QVERIFY(shown != m_window->popupMenu());
     QVERIFY(!m_window->popupMenu()->isVisible());
 }
 

@@ -34,6 +34,7 @@
 
 #include "boxrecorder.h"
 #include "ownedwindows.h"
+#include "today.h"
 
 namespace {
 
@@ -772,6 +773,7 @@ void TestLanguages::localeRunConvertsAndKeepsTheDate()
     auto *rate = FrmRates->findChild<MaskEdit *>(QStringLiteral("txtRateInput"));
     rate->setFocus();
     QTest::keyClicks(rate, QStringLiteral("2000000"));
+    const QDate savedFrom = QDate::currentDate();
     QTest::mouseClick(FrmRates->findChild<PictureButton *>(QStringLiteral("btnSave")), Qt::LeftButton);
     shown = boxes.take();
     QCOMPARE(shown.size(), 1);
@@ -779,15 +781,20 @@ void TestLanguages::localeRunConvertsAndKeepsTheDate()
     QFile file(settingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    QVERIFY2(content.contains("DATE=" + formatShortDate(QDate::currentDate()).toUtf8()), content.constData());
+    QDate saved;
+    for (const QDate &day : daysSince(savedFrom)) {
+        if (content.contains("DATE=" + formatShortDate(day).toUtf8()))
+            saved = day;
+    }
+    QVERIFY2(saved.isValid(), content.constData());
     file.close();
     deleteWindows();
 
     createProgramWindows();
-    QCOMPARE(FrmValutor->converterState().rateDate, QDate::currentDate());
+    QCOMPARE(FrmValutor->converterState().rateDate, saved);
     shown = boxes.take();
     QCOMPARE(shown.size(), 1);
-    QVERIFY(shown[0].lines.last().contains(formatShortDate(QDate::currentDate())));
+    QVERIFY(shown[0].lines.last().contains(formatShortDate(saved)));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -1,7 +1,8 @@
 // The program's message boxes: the real box behind the test hook (icon,
 // caption, one OK button, the lines, the keys that close it, whom it belongs
-// to), the full stop the failure box adds to its text, and the drive box
-// shown when a settings access fails.
+// to), the full stop the failure box adds to its text, the drive box shown
+// when a settings access fails, and the boxes answered as the program ends on
+// a signal.
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -113,6 +114,8 @@ private slots:
     void failureTextGetsFullStop();
     void failedSettingsAccessShowsTheDriveBox_data();
     void failedSettingsAccessShowsTheDriveBox();
+    // Last: from it on, every box is answered at once.
+    void endingAnswersEveryBox();
 };
 
 void TestMessageBox::realBoxShowsKindAndLines_data()
@@ -284,6 +287,44 @@ void TestMessageBox::failedSettingsAccessShowsTheDriveBox()
     QCOMPARE(boxes[0].lines, expected);
     QCOMPARE(boxes[0].lines.first(), QStringLiteral("An error occured trying to write to the drive! Please"));
     QCOMPARE(boxes[0].lines.last(), lastLine);
+}
+
+void TestMessageBox::endingAnswersEveryBox()
+{
+    // A box waits, and a second one opens while it does (as a drive box may
+    // over a dialog's). The ending answers both, innermost first. A box
+    // still up after five seconds is closed here so the test fails, not
+    // hangs.
+    QStringList returned;
+    bool bothUp = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+        while (QMessageBox *box = openMessageBox())
+            box->done(QMessageBox::Ok);
+    });
+    rescue.start(5000);
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            int up = 0;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                up += qobject_cast<QMessageBox *>(widget) && widget->isVisible() ? 1 : 0;
+            bothUp = up == 2;
+            answerMessageBoxes();
+        });
+        showMessage(MessageKind::Error, {QStringLiteral("inner")});
+        returned << QStringLiteral("inner");
+    });
+    showMessage(MessageKind::Information, {QStringLiteral("outer")});
+    returned << QStringLiteral("outer");
+    QVERIFY(bothUp);
+    QVERIFY2(rescue.isActive(), "the boxes were not answered");
+    QCOMPARE(returned, QStringList({"inner", "outer"}));
+    QVERIFY(!openMessageBox());
+
+    // A box asked for later is answered without being shown.
+    const SeenBox later = watchBox([] { showMessage(MessageKind::Error, {QStringLiteral("later")}); }, Close::ClickOk);
+    QVERIFY(!later.appeared);
 }
 
 QTEST_MAIN(TestMessageBox)
