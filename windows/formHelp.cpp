@@ -6,7 +6,6 @@
 
 #include <QFontMetrics>
 
-TfrmHelp *frmHelp = nullptr;
 
 namespace {
 

@@ -81,6 +81,10 @@ void present(const MessageRecord &record, QWidget *parent)
     box.setTextFormat(Qt::PlainText);
     applyDesignedLook(&box);
     box.exec();
+    // The window the box was shown over has the keyboard again (without a
+    // window manager nothing else gives it back).
+    if (parent && parent->window()->isVisible() && !QApplication::activePopupWidget())
+        parent->window()->activateWindow();
 }
 
 } // namespace
