@@ -16,6 +16,7 @@
 
 #include "core/regional.h"
 #include "core/settings.h"
+#include "testwindows.h"
 #include "windows/formLink.h"
 #include "windows/formLinkHelp.h"
 #include "windows/formValutor.h"
@@ -81,6 +82,7 @@ void TestFormLink::initTestCase()
     frmLink = new TfrmLink(FrmValutor);
     FrmValutor->attachDialog(frmLink);
     frmLinkHelp = new TfrmLinkHelp(FrmValutor);
+    frmLink->setHelpWindow(frmLinkHelp);
     QVERIFY(field());
     QVERIFY(!runningLink().isEmpty());
 }

@@ -16,6 +16,7 @@
 #include "core/conversion.h"
 #include "core/regional.h"
 #include "core/settings.h"
+#include "testwindows.h"
 #include "windows/controls.h"
 #include "windows/formRates.h"
 #include "windows/formRatesHelp.h"
@@ -96,6 +97,7 @@ void TestFormRates::initTestCase()
     FrmRates = new TFrmRates(FrmValutor);
     FrmValutor->attachDialog(FrmRates);
     frmRatesHelp = new TfrmRatesHelp(FrmValutor);
+    FrmRates->setHelpWindow(frmRatesHelp);
     QVERIFY(field());
 }
 

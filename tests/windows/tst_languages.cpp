@@ -1,5 +1,6 @@
 // Greek and Turkish: every text a window shows is translated and fits;
 // English shows exactly the texts it always showed.
+#include "testwindows.h"
 #include "windows/controls.h"
 #include "windows/fonts.h"
 #include "windows/formImageEnterKey.h"
@@ -190,7 +191,7 @@ ShownTexts TestLanguages::collectTexts(const QString &language)
         }
     };
 
-    createProgramWindows();
+    createTestWindows();
     recordBoxes(QStringLiteral("start"));
 
     const QList<QWidget *> windows = {FrmValutor, FrmAbout,          FrmRates,     FrmEnterKeyPic,
@@ -369,7 +370,7 @@ void TestLanguages::accessLettersAndShortcuts()
     QVERIFY(installLanguage(language));
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
     BoxRecorder boxes;
-    createProgramWindows();
+    createTestWindows();
 
     // Within each menu, and along the menu bar, every item has its own
     // access letter.
@@ -427,7 +428,7 @@ QStringList TestLanguages::layoutFaults(const QString &language)
         return {QStringLiteral("no translation for ") + language};
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
     BoxRecorder boxes;
-    createProgramWindows();
+    createTestWindows();
     const QList<QWidget *> windows = {FrmValutor, FrmAbout,          FrmRates,     FrmEnterKeyPic,
                                       frmLink,    frmHelp,           frmRatesHelp, frmLinkHelp};
     for (QWidget *window : windows) {
@@ -575,7 +576,7 @@ void TestLanguages::localeRunConvertsAndKeepsTheDate()
     // whatever the locale's case rules.
     const QDate stored(2007, 1, 2);
     writeSettings("[RATE]\nDATE=" + formatShortDate(stored).toUtf8() + "\n[WEB]\nLINK=https://example.org/\n");
-    createProgramWindows();
+    createTestWindows();
     QList<MessageRecord> shown = boxes.take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].caption, messageCaption(MessageKind::Information));
@@ -613,7 +614,7 @@ void TestLanguages::localeRunConvertsAndKeepsTheDate()
     file.close();
     deleteWindows();
 
-    createProgramWindows();
+    createTestWindows();
     QCOMPARE(FrmValutor->converterState().rateDate, QDate::currentDate());
     shown = boxes.take();
     QCOMPARE(shown.size(), 1);
