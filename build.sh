@@ -37,14 +37,14 @@ run_packages=(
 # llvm's symbolizer, for readable reports and for the leak suppressions), the
 # fuzzer, the desktop-file and metainfo validators, the benchmarks, a Wayland
 # session with XWayland, a dark style, locales to try, and four window
-# managers to run the program under.
+# managers to run the program under (KWin with its own border theme).
 test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   clang libclang-rt-dev llvm
   desktop-file-utils appstream
   python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev
   weston xwayland qt6-wayland adwaita-qt6 locales
-  openbox xfwm4 icewm kwin-x11 wmctrl
+  openbox xfwm4 icewm kwin-x11 kwin-style-breeze fluxbox wmctrl
 )
 # What building the Debian package adds (dpkg-buildpackage also wants the
 # build-essential set).
@@ -195,6 +195,22 @@ case "$mode" in
     configure_and_build -DBUILD_TESTING=ON -DVALUTOR_BENCH=ON -DVALUTOR_WERROR=ON
     stage "Tests"
     ctest --test-dir "$build_dir" --output-on-failure -j"$jobs"
+
+    # The windows on the window system that does nothing (VALUTOR_X11=OFF),
+    # as a port to another desktop starts: no libxcb, the window tests
+    # offscreen. Only the windows library, the program and those tests.
+    stage "Windows without X11"
+    cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTOR_X11=OFF \
+      -DBUILD_TESTING=ON -DVALUTOR_BENCH=OFF -DVALUTOR_WERROR=ON >/dev/null
+    mapfile -t window_tests < <(cd tests/windows && ls tst_*.cpp | sed 's/\.cpp$//')
+    cmake --build build-nox11 -j"$jobs" --target valutor "${window_tests[@]}"
+    if grep -qi xcb build-nox11/CMakeFiles/valutor.dir/link.txt \
+      build-nox11/windows/CMakeFiles/valutor_windows.dir/flags.make; then
+      echo "the build without X11 still uses libxcb" >&2
+      exit 1
+    fi
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-nox11 --output-on-failure -j"$jobs" \
+      -R "^($(IFS='|'; echo "${window_tests[*]}"))\$"
 
     # One clang build serves both: the core and its tests under the
     # sanitizers, and the fuzz targets (whose core is the same sanitized,

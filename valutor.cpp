@@ -103,9 +103,14 @@ extern "C" void onClosingSignal(int)
 // (while the start box waits) closes it as soon as it is shown.
 void closeConverterWindow()
 {
-    if (FrmValutor && FrmValutor->isVisible())
-        FrmValutor->close();
-    else if (!FrmValutor || !FrmValutor->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    TFrmValutor *converter = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if ((converter = qobject_cast<TFrmValutor *>(window)))
+            break;
+    }
+    if (converter && converter->isVisible())
+        converter->close();
+    else if (!converter || !converter->testAttribute(Qt::WA_WState_ExplicitShowHide))
         closeRequested = true;
 }
 
@@ -171,16 +176,16 @@ int main(int argc, char *argv[])
     // as the windows are built.
     installSystemLanguage();
     closeOnEndingSignals(&app);
-    keepWindowPositionsTrue();
+    watchWindowSystem();
 
-    createProgramWindows();
+    TFrmValutor *converter = createProgramWindows();
 
     // Closing the converter window ends the program, whatever else is open.
-    QObject::connect(FrmValutor, &TFrmValutor::closed, &app, &QApplication::quit, Qt::QueuedConnection);
-    FrmValutor->show();
+    QObject::connect(converter, &TFrmValutor::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    converter->show();
     if (closeRequested)
-        QMetaObject::invokeMethod(FrmValutor, &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(converter, &QWidget::close, Qt::QueuedConnection);
     const int result = QApplication::exec();
-    delete FrmValutor;
+    delete converter;
     return result;
 }

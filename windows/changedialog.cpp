@@ -88,7 +88,7 @@ void ChangeDialog::btnCancelClick()
 
 void ChangeDialog::btnHelpClick()
 {
-    QWidget *help = helpWindow();
+    QWidget *help = m_helpWindow;
     if (!help)
         return;
     // The help window takes input beside this modal dialog: it belongs to

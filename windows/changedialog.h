@@ -28,6 +28,10 @@ public:
     // dialog. Without one the dialog shows a rate of 0 and an empty link.
     void setRunningState(const ConverterState *state) { m_runningState = state; }
 
+    // The help window that the help picture brings up; none leaves the
+    // picture doing nothing.
+    void setHelpWindow(QWidget *help) { m_helpWindow = help; }
+
 signals:
     // An entry was stored that takes effect only after the program ends.
     void programShouldEnd();
@@ -50,9 +54,9 @@ protected:
     {
         // The entry was not modified: the box's lines.
         QStringList notChanged;
-        MessageKind savedKind;
+        MessageKind savedKind = MessageKind::Information;
         QStringList saved; // the entry was stored
-        bool endsProgram;
+        bool endsProgram = false;
     };
 
     explicit ChangeDialog(QWidget *parent = nullptr);
@@ -74,8 +78,6 @@ private:
     virtual bool entryModified() const = 0;
     // Writes the entry to the settings file.
     virtual void storeEntry(Settings &settings) = 0;
-    // The help window of this dialog, if it exists.
-    virtual QWidget *helpWindow() const = 0;
 
     void btnSaveClick();
     void btnCancelClick();
@@ -83,5 +85,6 @@ private:
 
     DialogPlacement m_placement;
     const ConverterState *m_runningState = nullptr;
+    QWidget *m_helpWindow = nullptr;
     SaveTexts m_texts;
 };

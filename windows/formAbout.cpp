@@ -11,7 +11,6 @@
 
 #include <utility>
 
-TFrmAbout *FrmAbout = nullptr;
 
 namespace {
 

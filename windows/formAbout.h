@@ -33,5 +33,3 @@ private:
     Ui::TFrmAbout *ui;
     DialogPlacement m_placement;
 };
-
-extern TFrmAbout *FrmAbout;

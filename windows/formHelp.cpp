@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <utility>
 
-TfrmHelp *frmHelp = nullptr;
-
 namespace {
 
 constexpr int kCaptionFontHeight = 13;

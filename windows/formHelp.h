@@ -18,5 +18,3 @@ public:
 private:
     Ui::TfrmHelp *ui;
 };
-
-extern TfrmHelp *frmHelp;

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QPixmap>
 
-TFrmEnterKeyPic *FrmEnterKeyPic = nullptr;
 
 TFrmEnterKeyPic::TFrmEnterKeyPic(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmEnterKeyPic)
 {

@@ -40,5 +40,3 @@ private:
     Ui::TFrmEnterKeyPic *ui;
     DialogPlacement m_placement;
 };
-
-extern TFrmEnterKeyPic *FrmEnterKeyPic;

@@ -4,10 +4,8 @@
 #include "controls.h"
 #include "core/inifile.h"
 #include "core/settings.h"
-#include "formLinkHelp.h"
 #include "palette.h"
 
-TfrmLink *frmLink = nullptr;
 
 TfrmLink::TfrmLink(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TfrmLink)
 {
@@ -66,7 +64,3 @@ void TfrmLink::storeEntry(Settings &settings)
     settings.writeString(QStringLiteral("Web"), QStringLiteral("Link"), ui->txtLinkInput->text());
 }
 
-QWidget *TfrmLink::helpWindow() const
-{
-    return frmLinkHelp;
-}

@@ -20,9 +20,6 @@ private:
     void FormShow() override;
     bool entryModified() const override;
     void storeEntry(Settings &settings) override;
-    QWidget *helpWindow() const override;
 
     Ui::TfrmLink *ui;
 };
-
-extern TfrmLink *frmLink;

@@ -3,7 +3,6 @@
 
 #include "palette.h"
 
-TfrmLinkHelp *frmLinkHelp = nullptr;
 
 TfrmLinkHelp::TfrmLinkHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmLinkHelp)
 {

@@ -19,5 +19,3 @@ public:
 private:
     Ui::TfrmLinkHelp *ui;
 };
-
-extern TfrmLinkHelp *frmLinkHelp;

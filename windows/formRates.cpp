@@ -3,13 +3,11 @@
 
 #include "core/conversion.h"
 #include "core/settings.h"
-#include "formRatesHelp.h"
 #include "fonts.h"
 #include "palette.h"
 
 #include <QDate>
 
-TFrmRates *FrmRates = nullptr;
 
 TFrmRates::TFrmRates(QWidget *parent) : ChangeDialog(parent), ui(new Ui::TFrmRates)
 {
@@ -64,7 +62,3 @@ void TFrmRates::storeEntry(Settings &settings)
     settings.writeDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
 }
 
-QWidget *TFrmRates::helpWindow() const
-{
-    return frmRatesHelp;
-}

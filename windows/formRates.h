@@ -21,9 +21,6 @@ private:
     void FormShow() override;
     bool entryModified() const override;
     void storeEntry(Settings &settings) override;
-    QWidget *helpWindow() const override;
 
     Ui::TFrmRates *ui;
 };
-
-extern TFrmRates *FrmRates;

@@ -4,7 +4,6 @@
 #include "fonts.h"
 #include "palette.h"
 
-TfrmRatesHelp *frmRatesHelp = nullptr;
 
 TfrmRatesHelp::TfrmRatesHelp(QWidget *parent) : HelpWindow(parent), ui(new Ui::TfrmRatesHelp)
 {

@@ -19,5 +19,3 @@ public:
 private:
     Ui::TfrmRatesHelp *ui;
 };
-
-extern TfrmRatesHelp *frmRatesHelp;

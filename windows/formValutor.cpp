@@ -5,7 +5,9 @@
 #include "formHelp.h"
 #include "formImageEnterKey.h"
 #include "formLink.h"
+#include "formLinkHelp.h"
 #include "formRates.h"
+#include "formRatesHelp.h"
 #include "messagebox.h"
 #include "placement.h"
 #include "translations.h"
@@ -29,8 +31,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-TFrmValutor *FrmValutor = nullptr;
 
 namespace {
 
@@ -68,7 +68,7 @@ constexpr int kFocusRecheckMs = 150;
 // 16-bit signed; Qt's frame arithmetic would overflow far outside).
 int storablePlace(int coordinate)
 {
-    return qBound(kX11CoordinateMin, coordinate, kX11CoordinateMax);
+    return qBound(kWindowCoordinateMin, coordinate, kWindowCoordinateMax);
 }
 
 void showNonModal(QWidget *window)
@@ -108,6 +108,21 @@ void TFrmValutor::attachDialog(ChangeDialog *dialog)
     dialog->setRunningState(&m_state);
     // The shutdown save runs as this window closes, then the program ends.
     connect(dialog, &ChangeDialog::programShouldEnd, this, &QWidget::close);
+}
+
+void TFrmValutor::createOwnedWindows()
+{
+    m_owned.about = new TFrmAbout(this);
+    m_owned.rates = new TFrmRates(this);
+    m_owned.enterKeyPicture = new TFrmEnterKeyPic(this);
+    m_owned.link = new TfrmLink(this);
+    m_owned.help = new TfrmHelp(this);
+    m_owned.ratesHelp = new TfrmRatesHelp(this);
+    m_owned.linkHelp = new TfrmLinkHelp(this);
+    m_owned.rates->setHelpWindow(m_owned.ratesHelp);
+    m_owned.link->setHelpWindow(m_owned.linkHelp);
+    attachDialog(m_owned.rates);
+    attachDialog(m_owned.link);
 }
 
 QStringList TFrmValutor::inputMessage()
@@ -328,8 +343,9 @@ void TFrmValutor::FormClose()
 QRect TFrmValutor::normalFrame() const
 {
     // Maximised or full screen by the window manager (which the border does
-    // not offer), the window is stored where it was before.
-    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() == minimumSize();
+    // not offer), the window is stored where it was before. A window manager
+    // that only grows the window (as it moves it) has not maximised it.
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     if (!normal && m_normalFrame.isValid())
         return m_normalFrame;
     return DialogPlacement::outerFrame(this);
@@ -339,12 +355,18 @@ void TFrmValutor::showEvent(QShowEvent *event)
 {
     setFixedMainWindowBorder(this);
     QMainWindow::showEvent(event);
+    // Without a window manager nothing gives a newly shown window the
+    // keyboard, and the box shown before it (the start box) took it along.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget())
+            takeFocusBack();
+    });
 }
 
 void TFrmValutor::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || size() != minimumSize())
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QRect frame = DialogPlacement::outerFrame(this);
     if (frame != m_normalFrame) {
@@ -409,6 +431,14 @@ void TFrmValutor::changeEvent(QEvent *event)
         && windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)
         && DialogPlacement::outerFrame(this).topLeft() == m_normalFrame.topLeft() && m_previousNormalFrame.isValid())
         m_normalFrame = m_previousNormalFrame;
+    // The window has a fixed size and its border offers no full screen; a
+    // window manager that makes it full screen all the same (from its own
+    // menu or keys) is asked to undo it.
+    if (event->type() == QEvent::WindowStateChange && windowState() & Qt::WindowFullScreen)
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Qt::WindowFullScreen)
+                setWindowState(windowState() & ~Qt::WindowFullScreen);
+        });
     QMainWindow::changeEvent(event);
 }
 
@@ -487,12 +517,12 @@ void TFrmValutor::exitApplication()
 
 void TFrmValutor::openRatesForm()
 {
-    showModal(FrmRates);
+    showModal(m_owned.rates);
 }
 
 void TFrmValutor::openLinkForm()
 {
-    showModal(frmLink);
+    showModal(m_owned.link);
 }
 
 void TFrmValutor::btnOnlineRatesLink()
@@ -527,17 +557,17 @@ void TFrmValutor::mnuToolsOfficialClick(bool checked)
 
 void TFrmValutor::openAboutForm()
 {
-    showModal(FrmAbout);
+    showModal(m_owned.about);
 }
 
 void TFrmValutor::btnHelpClick()
 {
-    showNonModal(frmHelp);
+    showNonModal(m_owned.help);
 }
 
 void TFrmValutor::lblTitleEnterKeyClick()
 {
-    showModal(FrmEnterKeyPic);
+    showModal(m_owned.enterKeyPicture);
 }
 
 void TFrmValutor::cypIconClick()

@@ -9,6 +9,13 @@ class QLineEdit;
 class QDialog;
 class QMenu;
 class ChangeDialog;
+class TFrmAbout;
+class TFrmEnterKeyPic;
+class TFrmRates;
+class TfrmHelp;
+class TfrmLink;
+class TfrmLinkHelp;
+class TfrmRatesHelp;
 
 namespace Ui {
 class TFrmValutor;
@@ -37,6 +44,24 @@ public:
     // Hands a Change dialog the running state to show, and closes this
     // window (which ends the program) when the dialog asks for it.
     void attachDialog(ChangeDialog *dialog);
+
+    // The windows that belong to this window: they stay above it, share its
+    // taskbar button and go with it.
+    struct OwnedWindows
+    {
+        TFrmAbout *about = nullptr;
+        TFrmRates *rates = nullptr;
+        TFrmEnterKeyPic *enterKeyPicture = nullptr;
+        TfrmLink *link = nullptr;
+        TfrmHelp *help = nullptr;
+        TfrmRatesHelp *ratesHelp = nullptr;
+        TfrmLinkHelp *linkHelp = nullptr;
+    };
+    // Creates them, hidden, in their fixed order, hands each Change dialog
+    // its help window and attaches it. Until then the menus and pictures
+    // that open them do nothing.
+    void createOwnedWindows();
+    const OwnedWindows &ownedWindows() const { return m_owned; }
 
     // The texts of the status bar's two panels.
     QString statusText(int panel) const;
@@ -108,6 +133,5 @@ private:
     // The outer frame before the latest move, and before the one before.
     QRect m_normalFrame;
     QRect m_previousNormalFrame;
+    OwnedWindows m_owned;
 };
-
-extern TFrmValutor *FrmValutor;

@@ -154,6 +154,17 @@ void HelpWindow::showEvent(QShowEvent *event)
         m_firstNote->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void HelpWindow::hideEvent(QHideEvent *event)
+{
+    // Closed while it had the keyboard, the window it was shown over (the
+    // modal dialog it followed, else the converter window) has it again.
+    const bool hadKeyboard = isActiveWindow();
+    QDialog::hideEvent(event);
+    QWindow *owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (hadKeyboard && owner && owner->isVisible())
+        owner->requestActivate();
+}
+
 void HelpWindow::btnCloseClick()
 {
     close();

@@ -38,6 +38,7 @@ protected:
     static void autoSize(std::initializer_list<QLabel *> labels);
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void btnCloseClick();

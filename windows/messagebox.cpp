@@ -99,6 +99,10 @@ void present(const MessageRecord &record, QWidget *parent)
     openBoxes.append(&box);
     box.exec();
     openBoxes.removeOne(&box);
+    // The window the box was shown over has the keyboard again (without a
+    // window manager nothing else gives it back).
+    if (parent && parent->window()->isVisible() && !QApplication::activePopupWidget())
+        parent->window()->activateWindow();
 }
 
 } // namespace

@@ -4,14 +4,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
 
-// How long a window manager gets to frame a window before its place is
-// checked once, and how far off a frame may be.
-constexpr int kFrameCheckMs = 200;
+// How far off a frame may be before the window is moved to its place.
 constexpr int kFrameTolerance = 2;
 
 } // namespace
@@ -35,9 +32,9 @@ QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSiz
 
 QRect DialogPlacement::outerFrame(const QWidget *window)
 {
-    // Under a window manager the X server knows best where a mapped window
-    // is; Qt's idea can lag behind it.
-    if (window->isVisible() && windowManagerRunning()) {
+    // The window system knows best where a mapped window is; Qt's idea can
+    // lag behind it.
+    if (window->isVisible()) {
         if (const std::optional<QRect> frame = serverFrameGeometry(window))
             return *frame;
     }
@@ -46,10 +43,11 @@ QRect DialogPlacement::outerFrame(const QWidget *window)
 
 QMargins DialogPlacement::borderOf(QWidget *window, const QWidget *likeWindow)
 {
-    // The window manager tells the border of a window not yet mapped when
-    // asked; otherwise it is taken to be like the converter window's.
+    // The border the window manager has told for this window, or last put
+    // around one like it; otherwise it is taken to be like the converter
+    // window's.
     if (windowManagerRunning()) {
-        if (const std::optional<QMargins> extents = askFrameExtents(window))
+        if (const std::optional<QMargins> extents = expectedFrameExtents(window))
             return *extents;
         if (likeWindow) {
             if (const std::optional<QMargins> extents = frameExtents(likeWindow))
@@ -73,12 +71,11 @@ void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, con
         window->move(frameTopLeft);
     else
         moveClientTo(window, frameTopLeft + QPoint(border.left(), border.top()));
-    if (!windowManagerRunning())
-        return;
-    // A window manager that did not tell its border before mapping (or told
-    // another one than it drew) gets the window moved once it has framed it.
-    QTimer::singleShot(kFrameCheckMs, window, [window = QPointer<QWidget>(window), where] {
-        if (!window || !window->isVisible())
+    // A window manager that did not tell its border before mapping (or drew
+    // another one than it told) gets the window moved as soon as it frames
+    // it, before anything is drawn in it.
+    whenFramed(window, [window = QPointer<QWidget>(window), where] {
+        if (!window)
             return;
         const std::optional<QRect> frame = serverFrameGeometry(window);
         if (!frame)

@@ -4,18 +4,26 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
 
-// What the X11 window manager is told about the program's windows, and what
-// it says back. Every function does nothing (or answers nothing) on other
-// platforms.
+// What the program's windows need from the window system: the border the
+// window manager draws around a window, a window's place by its outer
+// frame, taskbar skipping and the fixed dialog border. Every answer is in
+// Qt's coordinates (device-independent pixels).
+//
+// Two implementations sit behind this header, chosen when the program is
+// configured (VALUTOR_X11): windowsystem_x11.cpp talks to an X11 window
+// manager through libxcb; windowsystem_none.cpp does nothing and answers
+// nothing, so that Qt's own idea of each window holds. Nothing outside
+// these files names a window system.
 
-// Tells an X11 window manager that a fixed-size window's border has a close
-// box only: no window menu (where the border would show the icon), no
-// minimise, maximise or resize. Qt's own hints always offer the window menu
-// and resizing. Call once the native window exists and before it is mapped
+// Tells the window manager that a fixed-size window's border has a close box
+// only: no window menu (where the border would show the icon), no minimise,
+// maximise or resize. Qt's own hints always offer the window menu and
+// resizing. Call once the native window exists and before it is mapped
 // (from showEvent).
 void setCloseBoxOnlyBorder(QWidget *window);
 
@@ -24,9 +32,9 @@ void setCloseBoxOnlyBorder(QWidget *window);
 void setFixedMainWindowBorder(QWidget *window);
 
 // Tells taskbars and pagers to leave out a window that belongs to the
-// converter window (_NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER),
-// so that the converter window owns the only button. Call before every
-// mapping (from showEvent): window managers drop the state of a hidden window.
+// converter window, so that the converter window owns the only button. Call
+// before every mapping (from showEvent): window managers drop the state of a
+// hidden window.
 void skipTaskbarAndPager(QWidget *window);
 
 // Fixes a top-level window's client area at the size its form was designed
@@ -34,24 +42,30 @@ void skipTaskbarAndPager(QWidget *window);
 // close box only.
 void makeFixedDialog(QWidget *window);
 
-// Whether a window manager that follows the desktop conventions (EWMH)
-// manages the display.
+// Whether a window manager that follows the desktop conventions manages the
+// display (and is still alive).
 bool windowManagerRunning();
 
-// The border the window manager puts around a window (_NET_FRAME_EXTENTS),
-// once it has said so.
+// The border the window manager has put around a window, once it is known:
+// as the window manager says, or as the window's frame on the screen shows.
 std::optional<QMargins> frameExtents(const QWidget *window);
 
-// The same for a window about to be shown: when nothing is known yet, asks
-// the window manager (_NET_REQUEST_FRAME_EXTENTS) where it supports that,
-// and waits a moment for the answer. Creates the native window; call once
-// the window's type and border hints are set.
-std::optional<QMargins> askFrameExtents(QWidget *window);
+// The border a window about to be shown will get, without waiting for the
+// window manager: what it said for this window, else the border it last put
+// around a window of the same kind. Asks the window manager for this
+// window's border where it offers that; the answer is kept for the next
+// showing and reported through whenFramed(). Creates the native window; call
+// once the window's type and border hints are set.
+std::optional<QMargins> expectedFrameExtents(QWidget *window);
 
-// A mapped window's outer frame as the X server has it: its client area on
-// the screen grown by the frame extents. Qt's own idea may lag behind the
-// window manager (or be wrong where the window manager reports a wrong
-// place).
+// Calls framed each time the window manager frames the window or changes its
+// border, for a short while from now (the window is about to be mapped). The
+// call is dropped with the window. Does nothing where nothing reports it.
+void whenFramed(QWidget *window, const std::function<void()> &framed);
+
+// A mapped window's outer frame as the window system has it: its client area
+// on the screen grown by the border. Qt's own idea may lag behind the window
+// manager (or be wrong where the window manager reports a wrong place).
 std::optional<QRect> serverFrameGeometry(const QWidget *window);
 
 // Puts a window whose native window exists but is not mapped so that its
@@ -59,15 +73,12 @@ std::optional<QRect> serverFrameGeometry(const QWidget *window);
 // frame.
 void moveClientTo(QWidget *window, const QPoint &clientTopLeft);
 
-// Keeps Qt's idea of where each top-level window is true to the X server.
-// A window manager tells a window it has moved by a synthetic
-// ConfigureNotify, which Qt takes as it stands; some (IceWM) report the
-// client area a border's width off, so that menus and other popups, which
-// Qt places from that idea, open off their anchor. Installed once, after the
-// application object exists, it puts the X server's position into every
-// such notice before Qt reads it.
-void keepWindowPositionsTrue();
+// Starts watching the window system for what Qt misses: the border of each
+// window as the window manager sets it, window managers that report a wrong
+// place or none at all. Call once, after the application object exists.
+void watchWindowSystem();
 
-// The range of coordinates an X11 window can have (16-bit signed).
-inline constexpr int kX11CoordinateMin = -32768;
-inline constexpr int kX11CoordinateMax = 32767;
+// The range of coordinates a window can have on the screen (16-bit signed,
+// as X11 holds them; Qt's frame arithmetic would overflow far outside).
+inline constexpr int kWindowCoordinateMin = -32768;
+inline constexpr int kWindowCoordinateMax = 32767;

@@ -6,6 +6,9 @@
 #  2. store the rate 2.000000 in Change Rate: the program ends, and the file
 #     holds the rate and today's date;
 #  3. start again: one pound now converts to 2.00.
+# With no window manager, nobody but the program gives the keyboard back: it
+# must be on the window a box was shown over once the box is gone (after the
+# start box, the input message and Change Rate's "no value entered" box).
 #
 # Keys go to the focused window with xdotool; nothing waits a fixed time.
 # Every step waits, up to $timeout seconds, for what it brings about: a
@@ -52,6 +55,15 @@ ended() {
   app=
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
+# Whether window $1 has the keyboard.
+keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Answers the box named $1 with Enter; the keyboard must then be back on
+# window $2 by itself.
+answer_box() {
+  window "^$1\$" "no $1 box"
+  press "$polled" Return
+  poll "the keyboard did not come back to window $2 after the $1 box" keyboard "$2"
+}
 start() {
   "$program" >>"$work/program.log" 2>&1 &
   app=$!
@@ -59,7 +71,7 @@ start() {
   press "$polled" Return
   window '^ Valutor Currency Converter$' "no converter window"
   main=$polled
-  focus "$main"
+  poll "the converter window did not get the keyboard after the start box" keyboard "$main"
 }
 # The clipboard's text, or "input message" when that box came up instead.
 result() {
@@ -97,9 +109,15 @@ done
 [ ! -e "$XDG_CONFIG_HOME/valutor" ] || fail "the application-data folder was created"
 
 start
+xdotool type --delay 50 "a"
+xdotool key Return
+answer_box Information "$main"
 press "$main" ctrl+r
 window '^Change Rate$' "Ctrl+R opened no Change Rate dialog"
-focus "$polled"
+rates=$polled
+a11y press "Change Rate" "Save rate" || fail "Save could not be pressed"
+answer_box Information "$rates"
+focus "$rates"
 xdotool type --delay 50 "2000000"
 a11y text "Change Rate" "Type the new rate here" "2.000000" || fail "the typed rate did not reach the field"
 saved_from=$(date +%m/%d/%y)

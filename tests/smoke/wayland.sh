@@ -3,6 +3,9 @@
 # its window opens where it was left. Weston (headless, with XWayland) is the
 # desktop; with a stored [Window] place the converter window must be an X
 # window that asks for that place, and the compositor must show it there.
+# weston frames the window without telling the border: the File menu must
+# still open under the menu bar, and five starts must leave the window where
+# it was (no creep by the border's width at every start).
 # Exits 77 (skipped) only when weston itself cannot start.
 set -uo pipefail
 program=$1
@@ -82,4 +85,35 @@ echo "wayland: converter window asks for $left,$top; its client area is shown at
 if [ "$x" -lt "$left" ] || [ "$x" -gt $((left + 16)) ] || [ "$y" -lt "$top" ] || [ "$y" -gt $((top + 48)) ]; then
   fail "the window is shown at $x,$y, not at its place $left,$top"
 fi
+# The File menu opens right under the menu bar: its top is the client area's
+# top plus the menu bar's height (the client area less the designed 196 px).
+corner() { xwininfo -id "$1" | awk -v axis="$2" '$0 ~ "Absolute upper-left " axis {print $NF}'; }
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key alt+f
+menu=$(timeout 10 bash -c "until xdotool search --onlyvisible --pid $app 2>/dev/null | grep -vx $main | head -n1 | grep .; do sleep 0.1; done") ||
+  fail "Alt+F opened no File menu"
+bar=$(($(xwininfo -id "$main" | awk '/^ *Height:/ {print $NF}') - 196))
+dx=$(($(corner "$menu" X) - $(corner "$main" X))) dy=$(($(corner "$menu" Y) - $(corner "$main" Y)))
+echo "wayland: File menu at $dx,$dy from the client area's corner, under a $bar-px menu bar"
+[ "$dy" -eq "$bar" ] && [ "$dx" -ge 0 ] && [ "$dx" -lt 16 ] || fail "the File menu opens at $dx,$dy, not under the File item"
+xdotool key Escape
+
+# Four more starts (five in all), each ended as a desktop ends it: the
+# stored place stays.
+stored() { echo "$(sed -n 's/^Left=//p' "$XDG_CONFIG_HOME/valutor.ini" | tr -d '\r'),$(sed -n 's/^Top=//p' "$XDG_CONFIG_HOME/valutor.ini" | tr -d '\r')"; }
+for run in 1 2 3 4 5; do
+  kill -TERM "$app"
+  wait "$app"
+  app=
+  echo "wayland: stored place after start $run: $(stored)"
+  [ "$(stored)" = "$left,$top" ] || fail "the window crept from $left,$top to $(stored)"
+  [ "$run" -eq 5 ] && break
+  WAYLAND_DISPLAY=$socket "$program" >>"$work/app.log" 2>&1 &
+  app=$!
+  box=$(xwindow '^Information$') || fail "no start box at start $((run + 1))"
+  xdotool key --window "$box" Return 2>/dev/null
+  main=$(xwindow '^ Valutor Currency Converter$') || fail "no converter window at start $((run + 1))"
+  timeout 20 bash -c "while xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1; do sleep 0.2; done"
+  sleep 0.5
+done
 echo "wayland: ok"

@@ -13,6 +13,7 @@
 #include "windows/messagebox.h"
 
 #include "boxrecorder.h"
+#include "testwindows.h"
 
 // What the tests of one Change dialog share: a settings folder of their own,
 // the regional settings pinned, the converter window made as the program
@@ -46,6 +47,7 @@ public:
         dialog = new Dialog(FrmValutor);
         FrmValutor->attachDialog(dialog);
         help = new Help(FrmValutor);
+        dialog->setHelpWindow(help);
         m_dialog = dialog;
         m_help = help;
     }

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "testwindows.h"
 #include "windows/formAbout.h"
 #include "windows/formHelp.h"
 #include "windows/formImageEnterKey.h"

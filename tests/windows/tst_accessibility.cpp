@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testwindows.h"
 #include "windows/fonts.h"
 #include "core/regional.h"
 #include "windows/controls.h"
@@ -90,7 +91,7 @@ void TestAccessibility::initTestCase()
     // machine's locale is.
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
     installApplicationFonts();
-    createProgramWindows();
+    createTestWindows();
     QAccessible::installUpdateHandler(recordEvent);
     // Where a screen reader's bus is up, Qt switches accessibility on once
     // it has reached the bus; elsewhere (offscreen) events go nowhere.

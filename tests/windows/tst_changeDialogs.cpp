@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "core/regional.h"
+#include "testwindows.h"
 #include "windows/formLink.h"
 #include "windows/formLinkHelp.h"
 #include "windows/formRates.h"
@@ -51,7 +52,7 @@ void TestChangeDialogs::initTestCase()
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
-    createProgramWindows();
+    createTestWindows();
     QCOMPARE(m_boxes.take().size(), 1); // the start box
 }
 

@@ -11,6 +11,7 @@
 #include "changelinktexts.h"
 
 #include "core/settings.h"
+#include "testwindows.h"
 #include "windows/formLink.h"
 #include "windows/formLinkHelp.h"
 #include "windows/formValutor.h"

@@ -13,6 +13,8 @@
 
 #include "core/conversion.h"
 #include "core/settings.h"
+#include "testwindows.h"
+#include "windows/controls.h"
 #include "windows/formRates.h"
 #include "windows/formRatesHelp.h"
 #include "windows/formValutor.h"

@@ -1,3 +1,4 @@
+#include "testwindows.h"
 #include "windows/controls.h"
 #include "windows/formRates.h"
 #include "windows/formValutor.h"
@@ -639,8 +640,8 @@ void TestFormValutor::focusComesBackAfterADialog()
 {
     createWindow()->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    FrmRates = new TFrmRates(m_window);
-    m_window->attachDialog(FrmRates);
+    m_window->createOwnedWindows();
+    FrmRates = m_window->ownedWindows().rates;
     QWidget elsewhere;
     elsewhere.setGeometry(700, 500, 100, 100);
 
@@ -668,7 +669,6 @@ void TestFormValutor::focusComesBackAfterADialog()
     });
     QTest::keyClick(m_window, Qt::Key_R, Qt::ControlModifier);
     QVERIFY(reopened);
-    delete FrmRates;
     FrmRates = nullptr;
 }
 

@@ -1,5 +1,6 @@
 // Greek and Turkish: every text a window shows is translated and fits;
 // English shows exactly the texts it always showed.
+#include "testwindows.h"
 #include "windows/controls.h"
 #include "windows/fonts.h"
 #include "windows/formImageEnterKey.h"
@@ -206,7 +207,7 @@ ShownTexts TestLanguages::collectTexts(const QString &language)
         }
     };
 
-    createProgramWindows();
+    createTestWindows();
     recordBoxes(QStringLiteral("start"));
 
     const QList<QWidget *> windows = {FrmValutor, FrmAbout,          FrmRates,     FrmEnterKeyPic,
@@ -385,7 +386,7 @@ void TestLanguages::accessLettersAndShortcuts()
     QVERIFY(installLanguage(language));
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
     BoxRecorder boxes;
-    createProgramWindows();
+    createTestWindows();
 
     // Within each menu, and along the menu bar, every item has its own
     // access letter.
@@ -442,7 +443,7 @@ void TestLanguages::accessLetterTypedWithoutItsAccent()
     // pop-up menu still chooses Exit by it, as the File menu does.
     QVERIFY(installLanguage(QStringLiteral("el")));
     BoxRecorder boxes;
-    createProgramWindows();
+    createTestWindows();
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
     auto *exit = FrmValutor->findChild<QAction *>(QStringLiteral("popExit"));
@@ -464,7 +465,7 @@ QStringList TestLanguages::layoutFaults(const QString &language)
         return {QStringLiteral("no translation for ") + language};
     setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
     BoxRecorder boxes;
-    createProgramWindows();
+    createTestWindows();
     const QList<QWidget *> windows = {FrmValutor, FrmAbout,          FrmRates,     FrmEnterKeyPic,
                                       frmLink,    frmHelp,           frmRatesHelp, frmLinkHelp};
     for (QWidget *window : windows) {
@@ -633,7 +634,7 @@ void TestLanguages::oneFacePerLanguage()
     QCOMPARE(QFontInfo(QApplication::font()).family(), family);
 
     BoxRecorder boxes;
-    createProgramWindows();
+    createTestWindows();
     QStringList faults;
     const QList<QWidget *> windows = {FrmValutor, FrmAbout,          FrmRates,     FrmEnterKeyPic,
                                       frmLink,    frmHelp,           frmRatesHelp, frmLinkHelp};
@@ -678,7 +679,7 @@ void TestLanguages::sentenceAboveTheFieldsReadsAsOne()
     QFETCH(QString, language);
     QVERIFY(installLanguage(language));
     BoxRecorder boxes;
-    createProgramWindows();
+    createTestWindows();
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
     const QList<QLabel *> parts = {FrmValutor->findChild<QLabel *>(QStringLiteral("lblTitleDescription1")),
@@ -712,7 +713,7 @@ void TestLanguages::captionsFitTheTitleBar()
     const QFontMetrics title(titleFont);
     QVERIFY(installLanguage(language));
     BoxRecorder boxes;
-    createProgramWindows();
+    createTestWindows();
     QStringList faults;
     for (QWidget *window : {static_cast<QWidget *>(FrmValutor), static_cast<QWidget *>(FrmAbout),
                             static_cast<QWidget *>(FrmRates), static_cast<QWidget *>(FrmEnterKeyPic),
@@ -746,7 +747,7 @@ void TestLanguages::localeRunConvertsAndKeepsTheDate()
     // whatever the locale's case rules.
     const QDate stored(2007, 1, 2);
     writeSettings("[RATE]\nDATE=" + formatShortDate(stored).toUtf8() + "\n[WEB]\nLINK=https://example.org/\n");
-    createProgramWindows();
+    createTestWindows();
     QList<MessageRecord> shown = boxes.take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].caption, messageCaption(MessageKind::Information));
@@ -790,7 +791,7 @@ void TestLanguages::localeRunConvertsAndKeepsTheDate()
     file.close();
     deleteWindows();
 
-    createProgramWindows();
+    createTestWindows();
     QCOMPARE(FrmValutor->converterState().rateDate, saved);
     shown = boxes.take();
     QCOMPARE(shown.size(), 1);

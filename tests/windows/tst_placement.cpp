@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testwindows.h"
 #include "windows/fonts.h"
 #include "windows/placement.h"
 #include "windows/formAbout.h"

@@ -17,6 +17,7 @@
 
 #include "core/regional.h"
 #include "core/settings.h"
+#include "testwindows.h"
 #include "windows/formLink.h"
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"

@@ -14,6 +14,7 @@
 
 #include "boxrecorder.h"
 
+#include "testwindows.h"
 #include "windows/formValutor.h"
 
 class TestSvgPictures : public QObject

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "testwindows.h"
 #include "windows/fonts.h"
 #include "windows/formAbout.h"
 #include "windows/formHelp.h"
@@ -210,7 +211,7 @@ void TestTheme::createWindows(const QString &style)
     // The windows are made while the desktop is dark, as on a dark desktop.
     useStyle(style);
     const BoxRecorder startBox; // only while the windows are made
-    createProgramWindows();
+    createTestWindows();
 }
 
 void TestTheme::cleanupTestCase()

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testwindows.h"
 #include "windows/fonts.h"
 #include "windows/formAbout.h"
 #include "windows/formHelp.h"
@@ -73,7 +74,7 @@ void TestX11Windows::initTestCase()
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     installApplicationFonts();
-    createProgramWindows();
+    createTestWindows();
     FrmValutor->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmValutor));
 }
