@@ -7,10 +7,11 @@ the tenth decimal, with an ellipsis where nonzero digits follow.
 At a rate: the double the program computes (Python floats are IEEE doubles),
 written with 10 decimals, fewer where its 17 significant digits end sooner.
 
-Prints the rows of the table in tst_exactvalue.cpp.
+Prints the rows of the tables in tst_exactvalue.cpp and the list totals of
+tst_record.cpp.
 """
 import math
-from decimal import Decimal, getcontext, ROUND_DOWN
+from decimal import Decimal, getcontext, ROUND_DOWN, ROUND_HALF_UP
 
 getcontext().prec = 2000
 OFFICIAL = Decimal("0.585274")
@@ -60,8 +61,54 @@ RATE_CASES = [
     ("a tiny negative value", "CypToEuro", "-1e-12", 1.708601),
 ]
 
+
+def long_list():
+    """The 100,000-line list of tst_record.cpp: its text and expected totals."""
+    lines = []
+    for i in range(1, 100001):
+        if i % 1000 == 0:
+            lines.append("n/a")
+        elif i % 500 == 0:
+            lines.append("")
+        else:
+            lines.append(f"{Decimal(i * 7919 % 1000003) / 100:.2f}")
+    return lines
+
+
+def list_totals(lines, direction, rate=None):
+    cent = Decimal("0.01")
+    total = Decimal(0)
+    rounded = Decimal(0)
+    for text in lines:
+        try:
+            a = Decimal(text)
+        except Exception:
+            continue
+        total += a
+        if rate is None:
+            v = a / OFFICIAL if direction == "CypToEuro" else a * OFFICIAL
+        else:
+            f = float(a) * rate if direction == "CypToEuro" else float(a) / rate
+            # The program rounds the double's 18-significant-digit text.
+            v = Decimal(f"{f:.17e}")
+        rounded += v.quantize(cent, rounding=ROUND_HALF_UP)
+    once = total / OFFICIAL if direction == "CypToEuro" else total * OFFICIAL
+    if rate is not None:
+        f = float(total) * rate if direction == "CypToEuro" else float(total) / rate
+        once = Decimal(f"{f:.17e}")
+    return total, rounded, once.quantize(cent, rounding=ROUND_HALF_UP)
+
+
 if __name__ == "__main__":
     for name, d, a in OFFICIAL_CASES:
         print(f'    official("{name}", ConversionDirection::{d}, "{a}", u"{official(d, a)}"_s);')
     for name, d, a, r in RATE_CASES:
         print(f'    atRate("{name}", ConversionDirection::{d}, "{a}", {r!r}, "{at_rate(d, a, r)}");')
+    # The list totals of tst_record.cpp: (amount total, sum of the rounded
+    # results, total converted once).
+    print(list_totals(["12.44", "27.91", "100"], "CypToEuro"))
+    print(list_totals(["12.44", "27.91", "100"], "CypToEuro", 1.708601))
+    print(list_totals(["12.44", "27.91", "100"], "EuroToCyp"))
+    lines = long_list()
+    print(sum(1 for x in lines if x and x != "n/a"), list_totals(lines, "CypToEuro"))
+    print(list_totals(lines, "EuroToCyp", 1.708601))
