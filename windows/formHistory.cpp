@@ -32,7 +32,7 @@ constexpr int kProgressAfterMs = 500;
 constexpr int kProgressSteps = 1000;
 
 // Starting widths of the columns, in average characters.
-constexpr int kColumnChars[HistoryModel::ColumnCount] = {19, 11, 14, 16, 20, 12, 16};
+constexpr int kColumnChars[HistoryModel::ColumnCount] = {17, 10, 20, 18, 20, 18, 17};
 
 } // namespace
 

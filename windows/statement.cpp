@@ -14,8 +14,10 @@ namespace {
 
 // The statement's type sizes, in points.
 constexpr qreal kBodyPoints = 9;
-// Indent of one depth of the statement's lines, in points.
-constexpr int kIndentPoints = 18;
+// Indent of one depth of the statement's lines, and the space above a
+// heading, in pixels of the document.
+constexpr int kIndentPixels = 24;
+constexpr int kHeadingSpacePixels = 8;
 
 bool sameRule(const ConversionRule &a, const ConversionRule &b)
 {
@@ -188,9 +190,13 @@ QString Statement::html() const
         if (line.heading && first)
             html += QStringLiteral("<h2>%1</h2>").arg(text);
         else if (line.heading)
-            html += QStringLiteral("<p style=\"margin-top:8pt; font-weight:bold\">%1</p>").arg(text);
+            html += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0px; font-weight:bold\">%2</p>")
+                        .arg(kHeadingSpacePixels)
+                        .arg(text);
         else
-            html += QStringLiteral("<p style=\"margin-left:%1pt\">%2</p>").arg(line.depth * kIndentPoints).arg(text);
+            html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:0px; margin-left:%1px\">%2</p>")
+                        .arg(line.depth * kIndentPixels)
+                        .arg(text);
         first = false;
     }
     html += QStringLiteral("</body></html>");
