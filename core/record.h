@@ -133,6 +133,7 @@ public:
 
     const QList<HistoryItem> &items() const { return m_items; }
     bool isEmpty() const { return m_items.isEmpty(); }
+    qsizetype maxItems() const { return m_maxItems; }
 
 private:
     qsizetype m_maxItems;
