@@ -194,8 +194,8 @@ QString Statement::html() const
                         .arg(kHeadingSpacePixels)
                         .arg(text);
         else
-            html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:0px; margin-left:%1px\">%2</p>")
-                        .arg(line.depth * kIndentPixels)
+            html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:0px; -qt-block-indent:%1\">%2</p>")
+                        .arg(line.depth)
                         .arg(text);
         first = false;
     }
@@ -209,6 +209,7 @@ void Statement::paint(QPagedPaintDevice *device) const
     QFont font = document.defaultFont();
     font.setPointSizeF(kBodyPoints);
     document.setDefaultFont(font);
+    document.setIndentWidth(kIndentPixels);
     document.setHtml(html());
     document.print(device);
 }
