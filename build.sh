@@ -42,7 +42,7 @@ test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   clang libclang-rt-dev llvm
   desktop-file-utils appstream
-  python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev
+  python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev poppler-utils
   weston xwayland qt6-wayland adwaita-qt6 locales
   openbox xfwm4 icewm kwin-x11 kwin-style-breeze fluxbox wmctrl
 )

@@ -9,6 +9,54 @@
     </message>
 </context>
 <context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Κατεύθυνση</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσό</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Κανόνας</translation>
+    </message>
+    <message>
+        <source>Exact value</source>
+        <translation>Ακριβής τιμή</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>Other rule</source>
+        <translation>Άλλος κανόνας</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Γραμμή %1</translation>
+    </message>
+    <message>
+        <source>Sum of the rounded results</source>
+        <translation>Άθροισμα στρογγυλοποιημένων αποτελεσμάτων</translation>
+    </message>
+    <message>
+        <source>Total %1 converted once</source>
+        <translation>Σύνολο %1 με μία μετατροπή</translation>
+    </message>
+    <message>
+        <source>%1 (not the sum)</source>
+        <extracomment>%1 is a list's total converted once, where it is not the sum of the rounded results.</extracomment>
+        <translation>%1 (όχι το άθροισμα)</translation>
+    </message>
+</context>
+<context>
     <name>MaskEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes.</source>
@@ -145,6 +193,170 @@ Click OK to return...</source>
     </message>
 </context>
 <context>
+    <name>Statement</name>
+    <message>
+        <source>Official EU rules</source>
+        <translation>Επίσημοι κανόνες ΕΕ</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <extracomment>%1 is the stored rate in EURO per Cyprus pound.</extracomment>
+        <translation>Ισοτιμία %1</translation>
+    </message>
+    <message>
+        <source>not an amount</source>
+        <translation>δεν είναι ποσό</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>εκτός ορίων</translation>
+    </message>
+    <message>
+        <source>%1 (another cent)</source>
+        <extracomment>%1 is the result by the rule not in force, which differs from the result shown.</extracomment>
+        <translation>%1 (άλλο σεντ)</translation>
+    </message>
+    <message>
+        <source>List of 1 line</source>
+        <translation>Κατάλογος 1 γραμμής</translation>
+    </message>
+    <message>
+        <source>List of %1 lines</source>
+        <extracomment>%1 is the number of lines of a list of amounts, more than one or none.</extracomment>
+        <translation>Κατάλογος %1 γραμμών</translation>
+    </message>
+    <message>
+        <source>Conversion Statement</source>
+        <translation>Κατάσταση μετατροπών</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <extracomment>%1 is the date and time the statement was made.</extracomment>
+        <translation>Συντάχθηκε στις %1</translation>
+    </message>
+    <message>
+        <source>The other rule gives another cent: %1 instead of %2.</source>
+        <extracomment>%1 is the result by the other rule, %2 the result shown.</extracomment>
+        <translation>Ο άλλος κανόνας δίνει άλλο σεντ: %1 αντί για %2.</translation>
+    </message>
+    <message>
+        <source>Amount: %1</source>
+        <translation>Ποσό: %1</translation>
+    </message>
+    <message>
+        <source>Rule: %1</source>
+        <translation>Κανόνας: %1</translation>
+    </message>
+    <message>
+        <source>Exact value before rounding: %1</source>
+        <translation>Ακριβής τιμή πριν από τη στρογγυλοποίηση: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Αποτέλεσμα: %1</translation>
+    </message>
+    <message>
+        <source>By the other rule: %1</source>
+        <translation>Με τον άλλο κανόνα: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 — %3</source>
+        <extracomment>%1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".</extracomment>
+        <translation>Γραμμή %1: %2 — %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 → %3 (exact %4; by the other rule %5)</source>
+        <extracomment>%1 line number, %2 amount, %3 result, %4 exact value, %5 result by the other rule.</extracomment>
+        <translation>Γραμμή %1: %2 → %3 (ακριβώς %4· με τον άλλο κανόνα %5)</translation>
+    </message>
+    <message>
+        <source>Sum of the rounded results: %1</source>
+        <translation>Άθροισμα στρογγυλοποιημένων αποτελεσμάτων: %1</translation>
+    </message>
+    <message>
+        <source>Total of the amounts, %1, converted once: %2</source>
+        <extracomment>%1 is the sum of the amounts of a list, %2 that sum converted.</extracomment>
+        <translation>Σύνολο των ποσών, %1, με μία μετατροπή: %2</translation>
+    </message>
+    <message>
+        <source>The two totals differ: adding the rounded results is not the same as converting the total once.</source>
+        <translation>Τα δύο σύνολα διαφέρουν: η πρόσθεση των στρογγυλοποιημένων αποτελεσμάτων δεν ισοδυναμεί με τη μετατροπή του συνόλου μία φορά.</translation>
+    </message>
+    <message>
+        <source>Basis of the rules used</source>
+        <translation>Νομική βάση των κανόνων που χρησιμοποιήθηκαν</translation>
+    </message>
+    <message>
+        <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half rounded up.</source>
+        <translation>Επίσημοι κανόνες ΕΕ: 1 EUR = 0,585274 CYP, Κανονισμός (ΕΚ) αριθ. 1135/2007 του Συμβουλίου· μετατροπή κατά τον Κανονισμό (ΕΚ) αριθ. 1103/97 του Συμβουλίου, άρθρα 4 και 5: η ισοτιμία χρησιμοποιείται ως έχει, χωρίς αντιστροφή ή στρογγυλοποίηση, και το αποτέλεσμα στρογγυλοποιείται μία φορά στο πλησιέστερο σεντ, με το μισό σεντ να στρογγυλοποιείται προς τα πάνω.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
+        <translation>Ισοτιμία %1: η αποθηκευμένη ισοτιμία, 1 CYP = %1 EUR, που ορίστηκε στις %2. Δεν είναι η μέθοδος των κανονισμών.</translation>
+    </message>
+    <message>
+        <source>No conversions.</source>
+        <translation>Καμία μετατροπή.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Κατεύθυνση</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Κατάλογος</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Γραμμή</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσό</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Κανόνας</translation>
+    </message>
+    <message>
+        <source>Exact value</source>
+        <translation>Ακριβής τιμή</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>Other rule</source>
+        <translation>Άλλος κανόνας</translation>
+    </message>
+    <message>
+        <source>Another cent</source>
+        <translation>Άλλο σεντ</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Σημείωση</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ναι</translation>
+    </message>
+    <message>
+        <source>Sum of the rounded results</source>
+        <translation>Άθροισμα στρογγυλοποιημένων αποτελεσμάτων</translation>
+    </message>
+    <message>
+        <source>Total of the amounts, converted once</source>
+        <translation>Σύνολο των ποσών, με μία μετατροπή</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAbout</name>
     <message>
         <source>About</source>
@@ -196,6 +408,81 @@ Click OK to return...</source>
     <message>
         <source>Picture of a keyboard with the main Enter key and the keypad Enter key</source>
         <translation>Εικόνα πληκτρολογίου με το κύριο πλήκτρο Enter και το Enter του αριθμητικού πληκτρολογίου</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHistory</name>
+    <message>
+        <source>Conversion History</source>
+        <translation>Ιστορικό μετατροπών</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Μετατροπές</translation>
+    </message>
+    <message>
+        <source>&amp;Pounds to euro</source>
+        <translation>&amp;Λίρες σε ευρώ</translation>
+    </message>
+    <message>
+        <source>&amp;Euro to pounds</source>
+        <translation>&amp;Ευρώ σε λίρες</translation>
+    </message>
+    <message>
+        <source>Paste &amp;List</source>
+        <translation>Επι&amp;κόλληση καταλόγου</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Statement</source>
+        <translation>&amp;Αντιγραφή κατάστασης</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Απο&amp;θήκευση...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Εκτύ&amp;πωση...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>Καθα&amp;ρισμός</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Κλεί&amp;σιμο</translation>
+    </message>
+    <message>
+        <source>Converting the list...</source>
+        <translation>Μετατροπή του καταλόγου...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Έγγραφο PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Αρχείο CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Statement</source>
+        <translation>Αποθήκευση κατάστασης</translation>
+    </message>
+    <message>
+        <source>statement</source>
+        <translation>κατάσταση</translation>
+    </message>
+    <message>
+        <source>Conversion Statement</source>
+        <translation>Κατάσταση μετατροπών</translation>
+    </message>
+    <message>
+        <source>The statement could not be saved to:</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της κατάστασης στο αρχείο:</translation>
     </message>
 </context>
 <context>
@@ -417,6 +704,10 @@ EURO %1  set on %2</source>
         <translation>Η τελευταία ισοτιμία του προγράμματος ήταν:
 
 1 λίρα Κύπρου = %1 ευρώ, από τις %2</translation>
+    </message>
+    <message>
+        <source>Conversion &amp;History...</source>
+        <translation>Ιστο&amp;ρικό μετατροπών...</translation>
     </message>
 </context>
 <context>

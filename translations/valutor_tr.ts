@@ -9,6 +9,54 @@
     </message>
 </context>
 <context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Kural</translation>
+    </message>
+    <message>
+        <source>Exact value</source>
+        <translation>Tam değer</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Other rule</source>
+        <translation>Diğer kural</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Satır %1</translation>
+    </message>
+    <message>
+        <source>Sum of the rounded results</source>
+        <translation>Yuvarlanmış sonuçların toplamı</translation>
+    </message>
+    <message>
+        <source>Total %1 converted once</source>
+        <translation>Toplam %1, tek seferde çevrilmiş</translation>
+    </message>
+    <message>
+        <source>%1 (not the sum)</source>
+        <extracomment>%1 is a list's total converted once, where it is not the sum of the rounded results.</extracomment>
+        <translation>%1 (toplamla aynı değil)</translation>
+    </message>
+</context>
+<context>
     <name>MaskEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes.</source>
@@ -145,6 +193,170 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
 </context>
 <context>
+    <name>Statement</name>
+    <message>
+        <source>Official EU rules</source>
+        <translation>Resmî AB kuralları</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <extracomment>%1 is the stored rate in EURO per Cyprus pound.</extracomment>
+        <translation>Kur %1</translation>
+    </message>
+    <message>
+        <source>not an amount</source>
+        <translation>tutar değil</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>aralık dışında</translation>
+    </message>
+    <message>
+        <source>%1 (another cent)</source>
+        <extracomment>%1 is the result by the rule not in force, which differs from the result shown.</extracomment>
+        <translation>%1 (farklı sent)</translation>
+    </message>
+    <message>
+        <source>List of 1 line</source>
+        <translation>1 satırlık liste</translation>
+    </message>
+    <message>
+        <source>List of %1 lines</source>
+        <extracomment>%1 is the number of lines of a list of amounts, more than one or none.</extracomment>
+        <translation>%1 satırlık liste</translation>
+    </message>
+    <message>
+        <source>Conversion Statement</source>
+        <translation>Çeviri Dökümü</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <extracomment>%1 is the date and time the statement was made.</extracomment>
+        <translation>Düzenlenme tarihi: %1</translation>
+    </message>
+    <message>
+        <source>The other rule gives another cent: %1 instead of %2.</source>
+        <extracomment>%1 is the result by the other rule, %2 the result shown.</extracomment>
+        <translation>Diğer kural farklı bir sent veriyor: %2 yerine %1.</translation>
+    </message>
+    <message>
+        <source>Amount: %1</source>
+        <translation>Tutar: %1</translation>
+    </message>
+    <message>
+        <source>Rule: %1</source>
+        <translation>Kural: %1</translation>
+    </message>
+    <message>
+        <source>Exact value before rounding: %1</source>
+        <translation>Yuvarlamadan önceki tam değer: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Sonuç: %1</translation>
+    </message>
+    <message>
+        <source>By the other rule: %1</source>
+        <translation>Diğer kurala göre: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 — %3</source>
+        <extracomment>%1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".</extracomment>
+        <translation>Satır %1: %2 — %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 → %3 (exact %4; by the other rule %5)</source>
+        <extracomment>%1 line number, %2 amount, %3 result, %4 exact value, %5 result by the other rule.</extracomment>
+        <translation>Satır %1: %2 → %3 (tam değer %4; diğer kurala göre %5)</translation>
+    </message>
+    <message>
+        <source>Sum of the rounded results: %1</source>
+        <translation>Yuvarlanmış sonuçların toplamı: %1</translation>
+    </message>
+    <message>
+        <source>Total of the amounts, %1, converted once: %2</source>
+        <extracomment>%1 is the sum of the amounts of a list, %2 that sum converted.</extracomment>
+        <translation>Tutarların toplamı, %1, tek seferde çevrilince: %2</translation>
+    </message>
+    <message>
+        <source>The two totals differ: adding the rounded results is not the same as converting the total once.</source>
+        <translation>İki toplam farklı: yuvarlanmış sonuçları toplamak, toplamı bir kez çevirmekle aynı şey değildir.</translation>
+    </message>
+    <message>
+        <source>Basis of the rules used</source>
+        <translation>Kullanılan kuralların hukuki dayanağı</translation>
+    </message>
+    <message>
+        <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half rounded up.</source>
+        <translation>Resmî AB kuralları: 1 EUR = 0,585274 CYP, 1135/2007 sayılı Konsey Tüzüğü (AT); 1103/97 sayılı Konsey Tüzüğü (AT), Madde 4 ve 5 uyarınca çevrilir: kur olduğu gibi kullanılır, hiçbir zaman tersine çevrilmez ya da yuvarlanmaz; sonuç en yakın sente bir kez yuvarlanır, yarım sent yukarı yuvarlanır.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
+        <translation>Kur %1: kayıtlı kur, 1 CYP = %1 EUR, %2 tarihinde belirlendi. Bu, tüzüklerin öngördüğü yöntem değildir.</translation>
+    </message>
+    <message>
+        <source>No conversions.</source>
+        <translation>Çeviri yok.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Satır</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Kural</translation>
+    </message>
+    <message>
+        <source>Exact value</source>
+        <translation>Tam değer</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Other rule</source>
+        <translation>Diğer kural</translation>
+    </message>
+    <message>
+        <source>Another cent</source>
+        <translation>Farklı sent</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>Sum of the rounded results</source>
+        <translation>Yuvarlanmış sonuçların toplamı</translation>
+    </message>
+    <message>
+        <source>Total of the amounts, converted once</source>
+        <translation>Tutarların toplamı, tek seferde çevrilmiş</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAbout</name>
     <message>
         <source>About</source>
@@ -196,6 +408,81 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     <message>
         <source>Picture of a keyboard with the main Enter key and the keypad Enter key</source>
         <translation>Ana Enter tuşunu ve sayısal tuş takımındaki Enter tuşunu gösteren klavye resmi</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHistory</name>
+    <message>
+        <source>Conversion History</source>
+        <translation>Çeviri Geçmişi</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Çeviriler</translation>
+    </message>
+    <message>
+        <source>&amp;Pounds to euro</source>
+        <translation>&amp;Liradan Euro'ya</translation>
+    </message>
+    <message>
+        <source>&amp;Euro to pounds</source>
+        <translation>&amp;Euro'dan liraya</translation>
+    </message>
+    <message>
+        <source>Paste &amp;List</source>
+        <translation>Listeyi &amp;Yapıştır</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Statement</source>
+        <translation>Dökümü K&amp;opyala</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Kaydet...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Ya&amp;zdır...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Temizle</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>Converting the list...</source>
+        <translation>Liste çevriliyor...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF belgesi (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV dosyası (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Statement</source>
+        <translation>Dökümü Kaydet</translation>
+    </message>
+    <message>
+        <source>statement</source>
+        <translation>döküm</translation>
+    </message>
+    <message>
+        <source>Conversion Statement</source>
+        <translation>Çeviri Dökümü</translation>
+    </message>
+    <message>
+        <source>The statement could not be saved to:</source>
+        <translation>Döküm şu dosyaya kaydedilemedi:</translation>
     </message>
 </context>
 <context>
@@ -416,6 +703,10 @@ EURO %1  set on %2</source>
         <translation>Bu programda en son kullanılan kur:
 
 1 Kıbrıs lirası = %1 euro (%2 tarihinden beri)</translation>
+    </message>
+    <message>
+        <source>Conversion &amp;History...</source>
+        <translation>Çeviri &amp;Geçmişi...</translation>
     </message>
 </context>
 <context>

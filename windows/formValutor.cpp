@@ -2,12 +2,14 @@
 #include "ui_formValutor.h"
 
 #include "formAbout.h"
+#include "formHistory.h"
 #include "formHelp.h"
 #include "formImageEnterKey.h"
 #include "formLink.h"
 #include "formLinkHelp.h"
 #include "formRates.h"
 #include "formRatesHelp.h"
+#include "historymodel.h"
 #include "messagebox.h"
 #include "placement.h"
 #include "translations.h"
@@ -82,7 +84,8 @@ void showNonModal(QWidget *window)
 
 } // namespace
 
-TFrmValutor::TFrmValutor(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFrmValutor)
+TFrmValutor::TFrmValutor(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TFrmValutor), m_historyModel(new HistoryModel(this))
 {
     initAssets();
     ui->setupUi(this);
@@ -233,6 +236,7 @@ void TFrmValutor::setupMenus()
         {ui->mnuToolsRates, "menuChangeRate.svg", &TFrmValutor::openRatesForm},
         {ui->ChangeLink1, "menuChangeLink.svg", &TFrmValutor::openLinkForm},
         {ui->OnlineRates1, "menuOnlineRates.svg", &TFrmValutor::btnOpenLastLink},
+        {ui->mnuToolsHistory, nullptr, &TFrmValutor::mnuToolsHistoryClick},
         {ui->mnuHelpAbout, nullptr, &TFrmValutor::openAboutForm},
         {ui->popConvert, "popConvert.svg", &TFrmValutor::btnConvertIO},
         {ui->popReset, "popReset.svg", &TFrmValutor::popResetClick},
@@ -245,7 +249,7 @@ void TFrmValutor::setupMenus()
         connect(entry.action, &QAction::triggered, this, entry.handler);
     }
     // The shortcuts work wherever the focus is in this window.
-    for (QAction *action : {ui->mnuToolsRates, ui->ChangeLink1, ui->OnlineRates1})
+    for (QAction *action : {ui->mnuToolsRates, ui->ChangeLink1, ui->OnlineRates1, ui->mnuToolsHistory})
         action->setShortcutContext(Qt::WindowShortcut);
 
     // Checkable: the handler gets the new check state.
@@ -453,6 +457,8 @@ bool TFrmValutor::convertInto(bool cypToEuro, QLineEdit *targetField)
         return false;
     }
     targetField->setText(result);
+    m_historyModel->record(m_state, cypToEuro ? ConversionDirection::CypToEuro : ConversionDirection::EuroToCyp,
+                           source, result);
     return true;
 }
 
@@ -553,6 +559,13 @@ void TFrmValutor::mnuToolsOfficialClick(bool checked)
     }
     m_state.official = checked;
     showRateInForce();
+}
+
+void TFrmValutor::mnuToolsHistoryClick()
+{
+    if (!m_historyWindow)
+        m_historyWindow = new TFrmHistory(m_historyModel, &m_state, this);
+    m_historyWindow->showAndRaise();
 }
 
 void TFrmValutor::openAboutForm()

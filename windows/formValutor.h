@@ -9,6 +9,8 @@ class QLineEdit;
 class QDialog;
 class QMenu;
 class ChangeDialog;
+class HistoryModel;
+class TFrmHistory;
 class TFrmAbout;
 class TFrmEnterKeyPic;
 class TFrmRates;
@@ -69,6 +71,11 @@ public:
     // The pop-up menu (for tests and the context-menu handler).
     QMenu *popupMenu() const { return m_popupMenu; }
 
+    // The conversions of the run, and the window that shows them (created
+    // when first opened).
+    HistoryModel *historyModel() const { return m_historyModel; }
+    TFrmHistory *historyWindow() const { return m_historyWindow; }
+
     // The input message shown when an amount cannot be converted.
     static QStringList inputMessage();
 
@@ -99,6 +106,7 @@ private:
     void btnOnlineRatesLink();
     void btnOpenLastLink();
     void mnuToolsOfficialClick(bool checked);
+    void mnuToolsHistoryClick();
     void openAboutForm();
     void btnHelpClick();
     void lblTitleEnterKeyClick();
@@ -130,6 +138,8 @@ private:
     ConverterState m_state;
     QLabel *m_statusPanels[2] = {nullptr, nullptr};
     QMenu *m_popupMenu = nullptr;
+    HistoryModel *m_historyModel = nullptr;
+    TFrmHistory *m_historyWindow = nullptr;
     // The outer frame before the latest move, and before the one before.
     QRect m_normalFrame;
     QRect m_previousNormalFrame;

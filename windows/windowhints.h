@@ -31,6 +31,9 @@ void setCloseBoxOnlyBorder(QWidget *window);
 // and a minimise box: no maximise, no resize, no full screen.
 void setFixedMainWindowBorder(QWidget *window);
 
+// The same for a resizable owned window: move, resize, maximise, close.
+void setResizableBorder(QWidget *window);
+
 // Tells taskbars and pagers to leave out a window that belongs to the
 // converter window, so that the converter window owns the only button. Call
 // before every mapping (from showEvent): window managers drop the state of a

@@ -9,6 +9,10 @@ void setCloseBoxOnlyBorder(QWidget *)
 {
 }
 
+void setResizableBorder(QWidget *)
+{
+}
+
 void setFixedMainWindowBorder(QWidget *)
 {
 }

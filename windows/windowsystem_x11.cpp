@@ -28,13 +28,17 @@ namespace {
 // The Motif window-manager hints.
 constexpr uint32_t kHintsFunctions = 1u << 0;
 constexpr uint32_t kHintsDecorations = 1u << 1;
+constexpr uint32_t kFuncResize = 1u << 1;
 constexpr uint32_t kFuncMove = 1u << 2;
 constexpr uint32_t kFuncMinimize = 1u << 3;
+constexpr uint32_t kFuncMaximize = 1u << 4;
 constexpr uint32_t kFuncClose = 1u << 5;
 constexpr uint32_t kDecorBorder = 1u << 1;
 constexpr uint32_t kDecorTitle = 1u << 3;
 constexpr uint32_t kDecorMenu = 1u << 4;
 constexpr uint32_t kDecorMinimize = 1u << 5;
+constexpr uint32_t kDecorResizeHandle = 1u << 2;
+constexpr uint32_t kDecorMaximize = 1u << 6;
 
 // _NET_WM_STATE client messages.
 constexpr uint32_t kNetWmStateAdd = 1;
@@ -379,6 +383,12 @@ void setCloseBoxOnlyBorder(QWidget *window)
     setMotifHints(window, kFuncMove | kFuncClose, kDecorBorder | kDecorTitle);
     if (const xcb_window_t id = nativeWindow(window))
         watch().dialogs.insert(id);
+}
+
+void setResizableBorder(QWidget *window)
+{
+    setMotifHints(window, kFuncMove | kFuncResize | kFuncMaximize | kFuncClose,
+                  kDecorBorder | kDecorResizeHandle | kDecorTitle | kDecorMaximize);
 }
 
 void setFixedMainWindowBorder(QWidget *window)

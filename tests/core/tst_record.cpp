@@ -1,0 +1,250 @@
+#include "core/record.h"
+#include "core/regional.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const RegionalSettings kPointLocale{QChar(u'.'), QChar(u'/'), QStringLiteral("mm/dd/yy")};
+const RegionalSettings kCommaLocale{QChar(u','), QChar(u'.'), QStringLiteral("dd/mm/yyyy")};
+
+ConverterState stateWith(bool official)
+{
+    ConverterState state;
+    state.rate = kBuiltInRate;
+    state.rateDate = QDate(2026, 5, 4);
+    state.official = official;
+    return state;
+}
+
+HistoryItem convertList(const ConverterState &state, ConversionDirection direction, const QString &text)
+{
+    ListConversion list(state, direction, text, QDateTime::currentDateTime());
+    return list.take();
+}
+
+// The 100,000-line list of tests/core/gen_exact_values.py: every 1000th line
+// "n/a", every other 500th blank, the rest (i x 7919 mod 1000003) / 100.
+QString longList()
+{
+    QStringList lines;
+    for (int i = 1; i <= 100000; ++i) {
+        if (i % 1000 == 0)
+            lines << QStringLiteral("n/a");
+        else if (i % 500 == 0)
+            lines << QString();
+        else
+            lines << QString::number(static_cast<qint64>(i) * 7919 % 1000003 / 100.0, 'f', 2);
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+class TestRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setRegionalSettings(kPointLocale); }
+
+    void totals_data();
+    void totals();
+    void badAndBlankLines();
+    void commaLocaleList();
+    void longListInParts();
+    void singleEntries();
+    void historyKeepsTheNewest();
+    void csvReadsBackInPython();
+};
+
+// Expected totals from tests/core/gen_exact_values.py (exact decimals).
+void TestRecord::totals_data()
+{
+    QTest::addColumn<bool>("official");
+    QTest::addColumn<ConversionDirection>("direction");
+    QTest::addColumn<QString>("sumOfResults");
+    QTest::addColumn<QString>("convertedOnce");
+    QTest::newRow("official: line by line is a cent more") << true << ConversionDirection::CypToEuro << "239.81"
+                                                             << "239.80";
+    QTest::newRow("at the rate: the same cent") << false << ConversionDirection::CypToEuro << "239.80" << "239.80";
+    QTest::newRow("official euro to pounds") << true << ConversionDirection::EuroToCyp << "82.14" << "82.14";
+}
+
+void TestRecord::totals()
+{
+    QFETCH(bool, official);
+    QFETCH(ConversionDirection, direction);
+    QFETCH(QString, sumOfResults);
+    QFETCH(QString, convertedOnce);
+    const HistoryItem item = convertList(stateWith(official), direction, QStringLiteral("12.44\n27.91\n100\n"));
+    QVERIFY(item.isList);
+    QCOMPARE(item.entries.size(), 3);
+    QCOMPARE(item.totals.amountTotal, QStringLiteral("140.35"));
+    QCOMPARE(item.totals.sumOfResults, sumOfResults);
+    QCOMPARE(item.totals.convertedOnce, convertedOnce);
+    QCOMPARE(item.totals.differ(), sumOfResults != convertedOnce);
+}
+
+// A column pasted with blank lines, a heading, a tab-separated row and a
+// value beyond the range: nothing dropped, the line numbers those of the text.
+void TestRecord::badAndBlankLines()
+{
+    const QString text = QStringLiteral("Amount\r\n12.44\t2024-01-05\r\n\r\n   \r\n27.91\n1e400\n100");
+    const HistoryItem item = convertList(stateWith(true), ConversionDirection::CypToEuro, text);
+    const struct
+    {
+        int line;
+        const char *amount;
+        ConversionEntry::Failure failure;
+        const char *result;
+    } expected[] = {
+        {1, "Amount", ConversionEntry::Failure::NotAnAmount, ""},
+        {2, "12.44", ConversionEntry::Failure::None, "21.26"},
+        {5, "27.91", ConversionEntry::Failure::None, "47.69"},
+        {6, "1e400", ConversionEntry::Failure::OutOfRange, ""},
+        {7, "100", ConversionEntry::Failure::None, "170.86"},
+    };
+    QCOMPARE(item.entries.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const ConversionEntry &entry = item.entries[static_cast<qsizetype>(i)];
+        QCOMPARE(entry.line, expected[i].line);
+        QCOMPARE(entry.amount, QString::fromLatin1(expected[i].amount));
+        QCOMPARE(entry.failure, expected[i].failure);
+        QCOMPARE(entry.result, QString::fromLatin1(expected[i].result));
+        QCOMPARE(entry.otherDiffers(), entry.converted() && entry.amount == u"12.44");
+    }
+    QCOMPARE(item.totals.convertedLines, 3);
+    QCOMPARE(item.totals.failedLines, 2);
+    QCOMPARE(item.totals.sumOfResults, QStringLiteral("239.81"));
+    QCOMPARE(item.totals.convertedOnce, QStringLiteral("239.80"));
+}
+
+void TestRecord::commaLocaleList()
+{
+    setRegionalSettings(kCommaLocale);
+    const HistoryItem item =
+        convertList(stateWith(true), ConversionDirection::CypToEuro, QStringLiteral("12,44\n27,91\n100\n12.5"));
+    QCOMPARE(item.entries.last().failure, ConversionEntry::Failure::NotAnAmount);
+    QCOMPARE(item.totals.amountTotal, QStringLiteral("140,35"));
+    QCOMPARE(item.totals.sumOfResults, QStringLiteral("239,81"));
+    QCOMPARE(item.totals.convertedOnce, QStringLiteral("239,80"));
+    QCOMPARE(withPointDecimals(item.totals.sumOfResults), QStringLiteral("239.81"));
+}
+
+// 100,000 lines converted in parts give the totals of the exact script.
+void TestRecord::longListInParts()
+{
+    const QString text = longList();
+    const struct
+    {
+        bool official;
+        ConversionDirection direction;
+        const char *sumOfResults;
+        const char *convertedOnce;
+    } runs[] = {
+        {true, ConversionDirection::CypToEuro, "852516985.31", "852516985.41"},
+        {false, ConversionDirection::EuroToCyp, "292026064.55", "292026064.67"},
+    };
+    for (const auto &run : runs) {
+        ListConversion list(stateWith(run.official), run.direction, text, QDateTime::currentDateTime());
+        QCOMPARE(list.lineCount(), 99900);
+        int parts = 0;
+        while (!list.finished()) {
+            list.convertSome(4096);
+            ++parts;
+        }
+        QCOMPARE(parts, 25);
+        const HistoryItem item = list.take();
+        QCOMPARE(item.totals.convertedLines, 99800);
+        QCOMPARE(item.totals.failedLines, 100);
+        QCOMPARE(item.entries[499].line, 501); // line 500 is blank
+        QCOMPARE(item.entries.last().line, 100000);
+        QCOMPARE(item.entries.last().failure, ConversionEntry::Failure::NotAnAmount);
+        QCOMPARE(item.totals.amountTotal, QStringLiteral("498956026.12"));
+        QCOMPARE(item.totals.sumOfResults, QString::fromLatin1(run.sumOfResults));
+        QCOMPARE(item.totals.convertedOnce, QString::fromLatin1(run.convertedOnce));
+    }
+}
+
+// A conversion as the window made it, for both rules: the exact value of the
+// rule used and the other rule's result with its mark.
+void TestRecord::singleEntries()
+{
+    const QString amount = QStringLiteral("12.44");
+    const ConversionEntry official = recordedEntry(stateWith(true), ConversionDirection::CypToEuro, amount,
+                                                   QStringLiteral("21.26"));
+    QCOMPARE(official.exact, QStringLiteral("21.2550019307\u2026"));
+    QCOMPARE(official.otherResult, QStringLiteral("21.25"));
+    QVERIFY(official.otherDiffers());
+    const ConversionEntry atRate = recordedEntry(stateWith(false), ConversionDirection::CypToEuro, amount,
+                                                 QStringLiteral("21.25"));
+    QCOMPARE(atRate.exact, QStringLiteral("21.2549964400"));
+    QCOMPARE(atRate.otherResult, QStringLiteral("21.26"));
+    QVERIFY(atRate.otherDiffers());
+    const ConversionEntry same = convertedEntry(stateWith(false), ConversionDirection::CypToEuro,
+                                                QStringLiteral("100"));
+    QCOMPARE(same.result, QStringLiteral("170.86"));
+    QCOMPARE(same.otherResult, QStringLiteral("170.86"));
+    QVERIFY(!same.otherDiffers());
+}
+
+void TestRecord::historyKeepsTheNewest()
+{
+    ConversionHistory history;
+    qsizetype dropped = 0;
+    for (int i = 1; i <= ConversionHistory::kMaxItems + 5; ++i) {
+        HistoryItem item;
+        item.entries.append(convertedEntry(stateWith(false), ConversionDirection::CypToEuro, QString::number(i)));
+        dropped += history.add(std::move(item));
+    }
+    QCOMPARE(ConversionHistory::kMaxItems, 10000);
+    QCOMPARE(dropped, 5);
+    QCOMPARE(history.items().size(), 10000);
+    QCOMPARE(history.items().first().entries.first().amount, QStringLiteral("6"));
+    QCOMPARE(history.items().last().entries.first().amount, QStringLiteral("10005"));
+    history.clear();
+    QVERIFY(history.isEmpty());
+}
+
+// Fields that need quoting read back whole in Python's csv module.
+void TestRecord::csvReadsBackInPython()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    const QList<QStringList> rows = {
+        {QStringLiteral("Amount"), QStringLiteral("Result, by the rule"), QStringLiteral("Note")},
+        {QStringLiteral("12.44"), QStringLiteral("21.26"), QStringLiteral("say \"twelve\"")},
+        {QStringLiteral(" 5 "), QStringLiteral("Ευρώ → Λίρα"), QStringLiteral("two\r\nlines")},
+        {QString(), QStringLiteral("\""), QStringLiteral("Kıbrıs lirası\nşimdi")},
+    };
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("rows.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const QStringList &row : rows)
+        file.write(csvRecord(row));
+    file.close();
+
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, json, sys\n"
+                                         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                         "    rows = list(csv.reader(f, strict=True))\n"
+                                         "print(json.dumps(rows))\n"),
+                          file.fileName()});
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(reader.exitCode(), 0);
+    const QJsonArray read = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    QCOMPARE(read.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QCOMPARE(read[i].toVariant().toStringList(), rows[i]);
+}
+
+QTEST_GUILESS_MAIN(TestRecord)
+#include "tst_record.moc"

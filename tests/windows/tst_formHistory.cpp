@@ -1,0 +1,392 @@
+#include "windows/controls.h"
+#include "windows/formHistory.h"
+#include "windows/formValutor.h"
+#include "windows/historymodel.h"
+#include "windows/placement.h"
+#include "windows/translations.h"
+
+#include "core/regional.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "boxrecorder.h"
+
+class TestFormHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everySuccessfulConversionIsRecorded();
+    void menuItemOpensOneResizableWindow();
+    void listWithABadLineAndBlankLines();
+    void longListKeepsTheWindowAnswering();
+    void statementAsPdfAndCsv();
+    void refusedSaveNamesTheFile();
+    void textsFitInGreekAndTurkish_data();
+    void textsFitInGreekAndTurkish();
+
+private:
+    TFrmValutor *createWindow();
+    AmountEdit *field(const char *name) { return m_window->findChild<AmountEdit *>(QLatin1String(name)); }
+    QAction *action(const char *name) { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    TFrmHistory *openHistory();
+    // The texts of a row of the history table.
+    QStringList row(int row) const;
+    void typeAndConvert(const char *from, const QString &text);
+    HistoryItem waitForList(TFrmHistory *window, const QString &text, qint64 *ms = nullptr);
+
+    QTemporaryDir *m_config = nullptr;
+    TFrmValutor *m_window = nullptr;
+    BoxRecorder m_recorder;
+};
+
+void TestFormHistory::init()
+{
+    m_config = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    setRegionalSettings({QChar(u'.'), QChar(u'/'), QStringLiteral("dd/mm/yyyy")});
+    m_recorder.clear();
+}
+
+void TestFormHistory::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    delete m_config;
+    installLanguage(QString());
+}
+
+TFrmValutor *TestFormHistory::createWindow()
+{
+    m_window = new TFrmValutor;
+    m_recorder.clear(); // the start-up box
+    return m_window;
+}
+
+TFrmHistory *TestFormHistory::openHistory()
+{
+    action("mnuToolsHistory")->trigger();
+    return m_window->historyWindow();
+}
+
+QStringList TestFormHistory::row(int row) const
+{
+    const HistoryModel *model = m_window->historyModel();
+    QStringList texts;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+void TestFormHistory::typeAndConvert(const char *from, const QString &text)
+{
+    AmountEdit *source = field(from);
+    source->setFocus();
+    source->clear();
+    QTest::keyClicks(source, text);
+    QTest::keyClick(source, Qt::Key_Return);
+}
+
+HistoryItem TestFormHistory::waitForList(TFrmHistory *window, const QString &text, qint64 *ms)
+{
+    QSignalSpy added(window, &TFrmHistory::listAdded);
+    if (!window->convertList(text))
+        return {};
+    if (!added.wait(120000))
+        return {};
+    if (ms)
+        *ms = added.first().first().toLongLong();
+    return m_window->historyModel()->history().items().last();
+}
+
+// Enter, the convert picture, the pop-up menu's Convert and a click into a
+// field each add an entry, in the order done; a failed one adds nothing.
+void TestFormHistory::everySuccessfulConversionIsRecorded()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+
+    typeAndConvert("txtIOLeft", QStringLiteral("12.44"));
+    typeAndConvert("txtIOLeft", QStringLiteral("12a"));
+    QCOMPARE(m_recorder.take().size(), 1);
+    field("txtIORight")->setFocus();
+    field("txtIORight")->setText(QStringLiteral("100"));
+    m_window->findChild<PictureButton *>(QStringLiteral("btnConvert"))->click();
+    action("mnuToolsOfficial")->trigger();
+    field("txtIOLeft")->setText(QStringLiteral("12.44"));
+    field("txtIOLeft")->setFocus();
+    action("popConvert")->trigger();
+    field("txtIORight")->setText(QStringLiteral("2500"));
+    QTest::mouseClick(field("txtIORight"), Qt::LeftButton);
+    QVERIFY2(m_recorder.boxes().isEmpty(), qPrintable(m_recorder.texts()));
+
+    // Expected values: exact decimals (tests/core/gen_exact_values.py).
+    const QString cyp = QStringLiteral("CYP \u2192 EUR");
+    const QString eur = QStringLiteral("EUR \u2192 CYP");
+    const QList<QStringList> expected = {
+        {cyp, "12.44", "Rate 1.708601", "21.2549964400", "21.25", "21.26 (another cent)"},
+        {eur, "100", "Rate 1.708601", "58.5274151192", "58.53", "58.53"},
+        {cyp, "12.44", "Official EU rules", "21.2550019307\u2026", "21.26", "21.25 (another cent)"},
+        {eur, "2500", "Official EU rules", "1463.1850000000", "1463.19", "1463.19"},
+    };
+    QCOMPARE(m_window->historyModel()->rowCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QStringList texts = row(i);
+        QVERIFY(!texts[HistoryModel::Time].isEmpty());
+        QCOMPARE(texts.mid(HistoryModel::Direction), expected[i]);
+    }
+}
+
+void TestFormHistory::menuItemOpensOneResizableWindow()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QAction *item = action("mnuToolsHistory");
+    QCOMPARE(item->text(), QStringLiteral("Conversion &History..."));
+    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    const QList<QAction *> tools = action("mnuToolsOfficial")->associatedObjects().isEmpty()
+                                       ? QList<QAction *>()
+                                       : qobject_cast<QMenu *>(action("mnuToolsOfficial")->associatedObjects().first())
+                                             ->actions();
+    QCOMPARE(tools.indexOf(item), tools.indexOf(action("mnuToolsOfficial")) + 1);
+
+    QVERIFY(!m_window->historyWindow());
+    QTest::keyClick(m_window, Qt::Key_H, Qt::ControlModifier);
+    TFrmHistory *history = m_window->historyWindow();
+    QVERIFY(history);
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    QCOMPARE(history->windowTitle(), QStringLiteral("Conversion History"));
+    QCOMPARE(history->parentWidget(), m_window);
+    QVERIFY(!history->isModal());
+    QVERIFY(history->minimumSize() != history->maximumSize());
+    // Centred on the converter window, within the screen.
+    QCOMPARE(history->frameGeometry().topLeft(),
+             DialogPlacement::centredOn(DialogPlacement::outerFrame(m_window), history->frameGeometry().size(),
+                                        m_window->screen()->availableGeometry()));
+
+    // A screen reader reads the table cell by cell, under its column names.
+    typeAndConvert("txtIOLeft", QStringLiteral("100"));
+    auto *table = history->findChild<QTableView *>(QStringLiteral("tblHistory"));
+    QVERIFY(!table->accessibleName().isEmpty());
+    QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(cells && cells->tableInterface());
+    QCOMPARE(cells->tableInterface()->rowCount(), 1);
+    QAccessibleInterface *cell = cells->tableInterface()->cellAt(0, HistoryModel::Result);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("170.86"));
+    QCOMPARE(cell->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
+             QStringLiteral("Result"));
+
+    history->move(history->pos() + QPoint(40, 30));
+    const QPoint moved = history->pos();
+    QTest::keyClick(history, Qt::Key_Escape);
+    QVERIFY(!history->isVisible());
+    item->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    QCOMPARE(m_window->historyWindow(), history);
+    QCOMPARE(history->pos(), moved);
+    history->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
+    QVERIFY(!history->isVisible());
+}
+
+// The worked example of the line-by-line sum against the total converted
+// once, with a heading, blank lines and a tab-separated row.
+void TestFormHistory::listWithABadLineAndBlankLines()
+{
+    createWindow();
+    action("mnuToolsOfficial")->trigger();
+    TFrmHistory *history = openHistory();
+    const HistoryItem list = waitForList(history, QStringLiteral("Amount\n12.44\t x\n\n27.91\n   \n100\n"));
+    QCOMPARE(list.entries.size(), 4);
+    const QList<QStringList> expected = {
+        {"List of 4 lines", "Official EU rules", "", "", ""},
+        {"Amount", "", "", "not an amount", ""},
+        {"12.44", "", "21.2550019307\u2026", "21.26", "21.25 (another cent)"},
+        {"27.91", "", "47.6870662288\u2026", "47.69", "47.69"},
+        {"100", "", "170.8601441376\u2026", "170.86", "170.86"},
+        {"Sum of the rounded results", "", "", "239.81", ""},
+        {"Total 140.35 converted once", "", "", "239.80 (not the sum)", ""},
+    };
+    const QStringList lineCells = {"", "Line 1", "Line 2", "Line 4", "Line 6", "", ""};
+    QCOMPARE(m_window->historyModel()->rowCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QStringList texts = row(i);
+        QCOMPARE(texts.mid(HistoryModel::Amount), expected[i]);
+        if (!lineCells[i].isEmpty())
+            QCOMPARE(texts[HistoryModel::Time], lineCells[i]);
+    }
+
+    // Euro to pounds by the radio button; Clear empties the history.
+    history->findChild<QRadioButton *>(QStringLiteral("optEuroToPounds"))->setChecked(true);
+    QCOMPARE(waitForList(history, QStringLiteral("2500")).direction, ConversionDirection::EuroToCyp);
+    history->findChild<QPushButton *>(QStringLiteral("btnClear"))->click();
+    QCOMPARE(m_window->historyModel()->rowCount(), 0);
+}
+
+// 100,000 lines convert a slice at a time: timers keep firing meanwhile and
+// the progress shows once it takes longer than half a second.
+void TestFormHistory::longListKeepsTheWindowAnswering()
+{
+    createWindow();
+    TFrmHistory *history = openHistory();
+    QStringList lines;
+    for (int i = 1; i <= 100000; ++i)
+        lines << QString::number(i * 7 % 100003 / 100.0, 'f', 2);
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+    ticker.start(10);
+    bool progressShown = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        const auto *progress = history->findChild<QProgressDialog *>();
+        progressShown = progressShown || (progress && progress->isVisible());
+    });
+    watcher.start(50);
+    qint64 ms = 0;
+    const HistoryItem list = waitForList(history, lines.join(u'\n'), &ms);
+    QCOMPARE(list.entries.size(), 100000);
+    QCOMPARE(list.totals.convertedLines, 100000);
+    QVERIFY2(ticks > 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(ms)));
+    if (ms > 1500)
+        QVERIFY(progressShown);
+    QCOMPARE(m_window->historyModel()->rowCount(), 100000 + 3);
+    qInfo("100,000 lines converted in %lld ms", ms);
+}
+
+void TestFormHistory::statementAsPdfAndCsv()
+{
+    createWindow();
+    typeAndConvert("txtIOLeft", QStringLiteral("12.44"));
+    action("mnuToolsOfficial")->trigger();
+    TFrmHistory *history = openHistory();
+    waitForList(history, QStringLiteral("12.44\nn/a\n27.91\n100"));
+    QTemporaryDir dir;
+
+    const QString text = history->statementText();
+    for (const char *expected : {"Conversion Statement", "Valutor ", "Council Regulation (EC) No 1135/2007",
+                                 "Council Regulation (EC) No 1103/97, Articles 4 and 5", "Rate 1.708601: the stored rate",
+                                 "This is not the method of the regulations", "21.2549964400", "21.2550019307",
+                                 "Line 2: n/a", "239.81", "239.80",
+                                 "The other rule gives another cent: 21.26 instead of 21.25."})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (pdftotext.isEmpty() || python.isEmpty())
+        QSKIP("pdftotext (poppler-utils) or python3 is not installed");
+
+    const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
+    QVERIFY(history->saveStatement(pdf, TFrmHistory::StatementFormat::Pdf));
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished());
+    const QString pdfText = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const char *expected : {"Conversion Statement", "1135/2007", "1103/97", "21.2550019307", "21.2549964400",
+                                 "239.81", "239.80", "never inverted or rounded"})
+        QVERIFY2(pdfText.contains(QString::fromUtf8(expected)), expected);
+
+    const QString csv = dir.filePath(QStringLiteral("statement.csv"));
+    QVERIFY(history->saveStatement(csv, TFrmHistory::StatementFormat::Csv));
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, json, sys\n"
+                                         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                         "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                          csv});
+    QVERIFY(reader.waitForFinished());
+    const QJsonArray rows = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    // The header, the single conversion, four lines and two totals.
+    QCOMPARE(rows.size(), 1 + 1 + 4 + 2);
+    const auto cells = [&](int i) { return rows[i].toVariant().toStringList(); };
+    QCOMPARE(cells(0).size(), 11);
+    QCOMPARE(cells(1).mid(4, 6), QStringList({"12.44", "Rate 1.708601", "21.2549964400", "21.25", "21.26", "yes"}));
+    QCOMPARE(cells(3).mid(2, 3), QStringList({"1", "2", "n/a"}));
+    QCOMPARE(cells(3).last(), QStringLiteral("not an amount"));
+    QCOMPARE(cells(6)[7], QStringLiteral("239.81"));
+    QCOMPARE(cells(7)[4], QStringLiteral("140.35"));
+    QCOMPARE(cells(7)[7], QStringLiteral("239.80"));
+    QVERIFY(m_recorder.boxes().isEmpty());
+}
+
+// A folder where the file should be: one error box naming the file, nothing
+// written, and the windows stay.
+void TestFormHistory::refusedSaveNamesTheFile()
+{
+    createWindow()->show();
+    typeAndConvert("txtIOLeft", QStringLiteral("12.44"));
+    TFrmHistory *history = openHistory();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("taken.csv"));
+    QVERIFY(QDir().mkdir(path));
+    for (auto format : {TFrmHistory::StatementFormat::Csv, TFrmHistory::StatementFormat::Pdf}) {
+        QVERIFY(!history->saveStatement(path, format));
+        const QList<MessageRecord> boxes = m_recorder.take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].kind, MessageKind::Error);
+        QCOMPARE(boxes[0].lines.first(), QStringLiteral("The statement could not be saved to:"));
+        QCOMPARE(boxes[0].lines[1], QDir::toNativeSeparators(path));
+        QVERIFY(!boxes[0].lines.last().isEmpty());
+    }
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"taken.csv"}));
+    QVERIFY(history->isVisible());
+    QVERIFY(m_window->isVisible());
+}
+
+void TestFormHistory::textsFitInGreekAndTurkish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Greek") << QStringLiteral("el");
+    QTest::newRow("Turkish") << QStringLiteral("tr");
+}
+
+// Every button shows its whole caption at the window's first size, the
+// texts are translated, and the statement names the regulations.
+void TestFormHistory::textsFitInGreekAndTurkish()
+{
+    QFETCH(QString, language);
+    QVERIFY(installLanguage(language));
+    createWindow();
+    typeAndConvert("txtIOLeft", QStringLiteral("12.44"));
+    action("mnuToolsOfficial")->trigger();
+    typeAndConvert("txtIOLeft", QStringLiteral("12.44"));
+    TFrmHistory *history = openHistory();
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    QVERIFY(history->windowTitle() != QStringLiteral("Conversion History"));
+    for (QAbstractButton *button : history->findChildren<QAbstractButton *>()) {
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        QVERIFY2(!button->text().contains(u"&&"), qPrintable(button->text()));
+    }
+    QVERIFY(history->minimumSizeHint().width() <= history->width());
+    const auto *table = history->findChild<QTableView *>(QStringLiteral("tblHistory"));
+    for (int column = 0; column < HistoryModel::ColumnCount; ++column) {
+        const QString header = table->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(table->horizontalHeader()->fontMetrics().horizontalAdvance(header) < table->columnWidth(column),
+                 qPrintable(header));
+    }
+    const QString text = history->statementText();
+    QVERIFY(text.contains(QStringLiteral("1135/2007")));
+    QVERIFY(text.contains(QStringLiteral("1103/97")));
+    QVERIFY(!text.contains(QStringLiteral("Council Regulation")));
+}
+
+QTEST_MAIN(TestFormHistory)
+#include "tst_formHistory.moc"
