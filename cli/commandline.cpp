@@ -17,9 +17,9 @@
 #include "core/conversion.h"
 #include "core/csv.h"
 #include "core/documentamount.h"
+#include "core/exactvalue.h"
 #include "core/regional.h"
 #include "core/settings.h"
-#include "cli/explain.h"
 
 namespace {
 
@@ -400,6 +400,7 @@ public:
     explicit Converter(const Options &options) : m_options(options)
     {
         m_state.rate = options.rate;
+        m_state.official = options.rule == Rule::Official;
         m_toEuro = options.direction == Direction::ToEuro;
     }
 
@@ -457,17 +458,17 @@ private:
         return m_toEuro ? m_state.convertCypToEuro(text) : m_state.convertEuroToCyp(text);
     }
 
-    // "12.44 CYP = 21.2550019991… EUR exactly, 21.26 EUR by the official
-    // EU rules; Reg. ..." - the text is written in English whatever the
-    // language: scripts read it.
+    // "12.44 CYP by the official EU rules: 21.2550019307… before rounding,
+    // 21.26 EUR; Reg. ...": output, written in English whatever the
+    // language, as scripts may read it.
     QString explanation(const QString &text, const QString &result) const
     {
         const QString amount = m_options.document ? m_plain : text.trimmed();
         const QString from = m_toEuro ? QStringLiteral("CYP") : QStringLiteral("EUR");
         const QString to = m_toEuro ? QStringLiteral("EUR") : QStringLiteral("CYP");
         const bool official = m_options.rule == Rule::Official;
-        const QString exact = official ? exactOfficialValue(amount, m_toEuro)
-                                       : exactRateValue(amount, m_state.rate, m_toEuro);
+        const QString exact = exactValue(
+            m_state, m_toEuro ? ConversionDirection::CypToEuro : ConversionDirection::EuroToCyp, amount);
         QString line = amount + u' ' + from + u' ';
         if (official)
             line += QStringLiteral("by the official EU rules: ");
