@@ -657,7 +657,8 @@ public:
         while (input.readMore() && input.data().size() < kBom.size()) {
         }
         if (input.data().substr(0, kBom.size()) == kBom) {
-            m_out.put(kBom);
+            if (!m_headerWritten)
+                m_out.put(kBom);
             input.consume(kBom.size());
         }
         for (;;) {
@@ -747,6 +748,10 @@ private:
                 return kFailed;
             }
         }
+        // Files after the first have their header read, not written again.
+        if (m_headerWritten)
+            return kDone;
+        m_headerWritten = true;
         std::string name;
         if (m_column < m_fields.size()) {
             const csv::Field &field = m_fields[m_column];
@@ -783,6 +788,7 @@ private:
     std::size_t m_column = kNoColumn;
     char m_separator = 0;
     bool m_firstRecord = true;
+    bool m_headerWritten = false;
     bool m_failed = false;
     qulonglong m_line = 1;
     QString m_place;
