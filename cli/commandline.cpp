@@ -822,7 +822,7 @@ QString helpText()
         "  --locale           read and write the locale's decimal separator\n"
         "                     instead of the point\n"
         "  --document         read amounts as documents write them: \"CYP 1,234.56\",\n"
-        "                     \"\u039B\u039A1.000,00\", \"\u039B.\u039A.600,-\", \"\u20AC 12,50\"\n"
+        "                     \"ΛΚ1.000,00\", \"Λ.Κ.600,-\", \"€ 12,50\"\n"
         "  --decimal=point|comma\n"
         "                     with --document: which one is the decimal separator\n"
         "                     when a text alone cannot tell (\"1.250\")\n"
