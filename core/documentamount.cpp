@@ -204,3 +204,12 @@ DocumentAmount readDocumentAmount(QStringView text, DecimalHint hint)
     result.status = DocumentAmount::Valid;
     return result;
 }
+
+std::optional<QString> pastedDocumentAmount(QStringView text, DocumentCurrency fieldCurrency, QChar separator)
+{
+    const DocumentAmount amount = readDocumentAmount(text);
+    if (amount.status != DocumentAmount::Valid || amount.currency == DocumentCurrency::None
+        || amount.currency != fieldCurrency)
+        return std::nullopt;
+    return amount.plainText(separator);
+}

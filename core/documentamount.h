@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Amounts as documents write them: "ΛΚ1.000,00", "Λ.Κ.600,-", "C£ 1,234.56",
 // "-€ 12,50", "1 234,56 EUR", "1'234.56 CYP".
 //
@@ -43,3 +45,9 @@ struct DocumentAmount
 };
 
 DocumentAmount readDocumentAmount(QStringView text, DecimalHint hint = DecimalHint::Unknown);
+
+// A text pasted into an amount field of the given currency: when it reads
+// unambiguously as a document amount marked in that currency, the plain
+// amount with separator ("ΛΚ1.000,00" in the pound field: "1000.00");
+// otherwise nothing, and the text is pasted as it stands.
+std::optional<QString> pastedDocumentAmount(QStringView text, DocumentCurrency fieldCurrency, QChar separator);
