@@ -415,7 +415,7 @@ public:
                 const DocumentAmount amount = readDocumentAmount(text, m_options.decimal);
                 if (amount.status == DocumentAmount::Ambiguous) {
                     message = CommandLine::tr("\"%1\" is ambiguous: %2 with --decimal=comma, %3 with --decimal=point")
-                                  .arg(quotedText(text), amount.groupedReading, amount.decimalReading);
+                                  .arg(quotedText(text), amount.commaReading, amount.pointReading);
                     return false;
                 }
                 if (amount.status != DocumentAmount::Valid) {

@@ -179,8 +179,10 @@ DocumentAmount readDocumentAmount(QStringView text, DecimalHint hint)
             decimalAt = last; // "12,5", "1234.567", "0.125": only a decimal reads so
         } else {
             result.status = DocumentAmount::Ambiguous;
-            result.groupedReading = groups[0].toString() + groups[1].toString();
-            result.decimalReading = groups[0].toString() + u'.' + groups[1].toString();
+            const QString grouped = groups[0].toString() + groups[1].toString();
+            const QString decimal = groups[0].toString() + u'.' + groups[1].toString();
+            result.pointReading = candidate == u'.' ? decimal : grouped;
+            result.commaReading = candidate == u'.' ? grouped : decimal;
             return result;
         }
     }

@@ -34,10 +34,11 @@ struct DocumentAmount
     // the decimals as written (possibly none).
     QString integerDigits;
     QString fractionDigits;
-    // For Ambiguous: the two readings, "15000" (the separator groups) and
-    // "15.000" (it is the decimal point), both written with a point.
-    QString groupedReading;
-    QString decimalReading;
+    // For Ambiguous: the two readings, written with a point: with the point
+    // as the decimal separator ("£15.000": "15.000"; "1,250": "1250") and
+    // with the comma ("15000"; "1.250").
+    QString pointReading;
+    QString commaReading;
 
     // The plain amount: "-", the integer digits, and when there are
     // decimals, separator and decimals ("1000.00", "600", "-12,50").

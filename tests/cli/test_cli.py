@@ -203,6 +203,7 @@ class CommandLineTest(unittest.TestCase):
             ("--to-eur", "\u00a315.000",
              'line 1: "\u00a315.000" is ambiguous: 15000 with --decimal=comma, 15.000 with --decimal=point\n'),
             ("--to-eur", "\u20ac5", 'line 1: "\u20ac5" is in euro, not in Cyprus pounds\n'),
+            ("--to-eur", "1,250", 'line 1: "1,250" is ambiguous: 1.250 with --decimal=comma, 1250 with --decimal=point\n'),
             ("--to-cyp", "CYP 5", 'line 1: "CYP 5" is in Cyprus pounds, not in euro\n'),
             ("--to-eur", "1.00.000", 'line 1: "1.00.000" is not an amount\n'),
         ]

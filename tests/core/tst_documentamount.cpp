@@ -110,11 +110,15 @@ void TestDocumentAmount::reads()
     }
 }
 
+// Each reading is named with the separator that gives it.
 void TestDocumentAmount::ambiguousNamesBothReadings()
 {
-    const DocumentAmount amount = readDocumentAmount(u"£15.000");
-    QCOMPARE(amount.groupedReading, QStringLiteral("15000"));
-    QCOMPARE(amount.decimalReading, QStringLiteral("15.000"));
+    const DocumentAmount pound = readDocumentAmount(u"£15.000");
+    QCOMPARE(pound.pointReading, QStringLiteral("15.000"));
+    QCOMPARE(pound.commaReading, QStringLiteral("15000"));
+    const DocumentAmount comma = readDocumentAmount(u"1,250");
+    QCOMPARE(comma.pointReading, QStringLiteral("1250"));
+    QCOMPARE(comma.commaReading, QStringLiteral("1.250"));
     // A valid amount written with the comma, as a comma locale pastes it.
     QCOMPARE(readDocumentAmount(u"ΛΚ1.000,00").plainText(u','), QStringLiteral("1000,00"));
 }
