@@ -1,6 +1,7 @@
 // Valutor: a converter between the Cyprus pound and the euro.
 #include <QApplication>
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QSocketNotifier>
 
@@ -13,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "cli/commandline.h"
 #include "core/regional.h"
 #include "windows/fonts.h"
 #include "windows/formValutor.h"
@@ -62,18 +64,16 @@ DisplayChoice chooseDisplay(int argc, char *argv[])
     return DisplayChoice::AsGiven;
 }
 
-// Answers --version and --help on standard output before the application
-// object exists, so neither needs a display nor touches a file. The program
-// has no other options: any other argument is left alone.
+// Answers --version on standard output before the application object
+// exists, so it needs no display and touches no file. --help and the
+// conversion options go to the command-line mode; any other argument is
+// left alone.
 std::optional<int> answerInformationOption(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const char *text = nullptr;
         if (std::strcmp(argv[i], "--version") == 0)
             text = "Valutor 1.0\n";
-        else if (std::strcmp(argv[i], "--help") == 0)
-            text = "Usage: valutor [--help | --version]\n"
-                   "Converts between Cyprus pounds and euro at a fixed rate.\n";
         if (text)
             return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     }
@@ -149,6 +149,13 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = answerInformationOption(argc, argv))
         return *status;
+    // The command line needs no display: only the core application, for the
+    // messages in the user's language.
+    if (wantsCommandLine(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        installSystemLanguage();
+        return runCommandLine(argc, argv);
+    }
 
     const DisplayChoice display = chooseDisplay(argc, argv);
     if (display == DisplayChoice::None) {

@@ -2,6 +2,206 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>valutor: %1 (see valutor --help)</source>
+        <translation>valutor: %1 (δείτε valutor --help)</translation>
+    </message>
+    <message>
+        <source>--to-eur and --to-cyp go one at a time</source>
+        <translation>τα --to-eur και --to-cyp δεν δίνονται μαζί</translation>
+    </message>
+    <message>
+        <source>give one rate: --rate=R or --stored-rate</source>
+        <translation>δώστε μία μόνο ισοτιμία: --rate=R ή --stored-rate</translation>
+    </message>
+    <message>
+        <source>--decimal is point or comma</source>
+        <translation>το --decimal παίρνει point ή comma</translation>
+    </message>
+    <message>
+        <source>--csv needs a column: its number or its name</source>
+        <translation>το --csv θέλει μια στήλη: τον αριθμό ή το όνομά της</translation>
+    </message>
+    <message>
+        <source>the separator is &quot;,&quot;, &quot;;&quot; or &quot;tab&quot;</source>
+        <translation>το διαχωριστικό είναι &quot;,&quot;, &quot;;&quot; ή &quot;tab&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>άγνωστη επιλογή &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>say which way: --to-eur or --to-cyp</source>
+        <translation>δώστε την κατεύθυνση: --to-eur ή --to-cyp</translation>
+    </message>
+    <message>
+        <source>--decimal goes with --document</source>
+        <translation>το --decimal δίνεται μόνο μαζί με το --document</translation>
+    </message>
+    <message>
+        <source>--separator and --no-header go with --csv</source>
+        <translation>τα --separator και --no-header δίνονται μόνο μαζί με το --csv</translation>
+    </message>
+    <message>
+        <source>--explain does not go with --csv</source>
+        <translation>το --explain δεν δίνεται μαζί με το --csv</translation>
+    </message>
+    <message>
+        <source>the rate &quot;%1&quot; is not a positive number</source>
+        <translation>η ισοτιμία &quot;%1&quot; δεν είναι θετικός αριθμός</translation>
+    </message>
+    <message>
+        <source>without a header the column is given by its number</source>
+        <translation>χωρίς επικεφαλίδα η στήλη δίνεται με τον αριθμό της</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ambiguous: %2 with --decimal=comma, %3 with --decimal=point</source>
+        <translation>το &quot;%1&quot; είναι διφορούμενο: %2 με --decimal=comma, %3 με --decimal=point</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in euro, not in Cyprus pounds</source>
+        <translation>το &quot;%1&quot; είναι σε ευρώ, όχι σε λίρες Κύπρου</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in Cyprus pounds, not in euro</source>
+        <translation>το &quot;%1&quot; είναι σε λίρες Κύπρου, όχι σε ευρώ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond the range of amounts</source>
+        <translation>το &quot;%1&quot; είναι έξω από το εύρος των ποσών</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount</source>
+        <translation>το &quot;%1&quot; δεν είναι ποσό</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>γραμμή %1: %2</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>byte που δεν είναι UTF-8</translation>
+    </message>
+    <message>
+        <source>longer than 1 MiB</source>
+        <translation>μεγαλύτερη από 1 MiB</translation>
+    </message>
+    <message>
+        <source>cannot read the standard input: %1</source>
+        <translation>δεν διαβάζεται η τυπική είσοδος: %1</translation>
+    </message>
+    <message>
+        <source>a record longer than 1 MiB</source>
+        <translation>εγγραφή μεγαλύτερη από 1 MiB</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>δεν διαβάζεται το %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field never closes</source>
+        <translation>ένα πεδίο σε εισαγωγικά δεν κλείνει ποτέ</translation>
+    </message>
+    <message>
+        <source>no field %1 in this record</source>
+        <translation>αυτή η εγγραφή δεν έχει πεδίο %1</translation>
+    </message>
+    <message>
+        <source>no column &quot;%1&quot; in the header</source>
+        <translation>η επικεφαλίδα δεν έχει στήλη &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: valutor [--help | --version]
+       valutor --to-eur|--to-cyp [OPTION]... [AMOUNT]...
+       valutor --to-eur|--to-cyp --csv=COLUMN [OPTION]... [FILE]...
+Converts between Cyprus pounds and euro at a fixed rate.
+Without options it opens the converter window.
+
+With --to-eur or --to-cyp it converts each AMOUNT, or each line of the
+standard input, and writes one result per line. It needs no display.
+
+  --to-eur           convert Cyprus pounds to euro
+  --to-cyp           convert euro to Cyprus pounds
+  --rate=R           convert at the rate R (euro per pound) by the window&apos;s
+                     rule instead of the official EU rules
+  --stored-rate      the same at the rate stored in the settings file
+  --explain          write, for each amount, the rule, the exact value
+                     before rounding and the result
+  --locale           read and write the locale&apos;s decimal separator
+                     instead of the point
+  --document         read amounts as documents write them: &quot;CYP 1,234.56&quot;,
+                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;
+  --decimal=point|comma
+                     with --document: which one is the decimal separator
+                     when a text alone cannot tell (&quot;1.250&quot;)
+  --csv=COLUMN       read CSV from the FILEs or the standard input and add
+                     the converted COLUMN (a number from 1, or a name in the
+                     header) as a last field
+  --separator=SEP    the CSV separator: &quot;,&quot;, &quot;;&quot; or &quot;tab&quot; (by default
+                     taken from the first record)
+  --no-header        the CSV input has no header record
+  --keep-going       write an empty result for a bad amount and go on
+  --help             show this help and exit
+  --version          show the version and exit
+
+By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact
+decimals, one rounding to the cent, a half away from zero.
+
+Exit status: 0 when every amount was converted, 1 when an amount or an
+input could not be, 2 for a usage error.
+</source>
+        <translation>Χρήση: valutor [--help | --version]
+       valutor --to-eur|--to-cyp [ΕΠΙΛΟΓΗ]... [ΠΟΣΟ]...
+       valutor --to-eur|--to-cyp --csv=ΣΤΗΛΗ [ΕΠΙΛΟΓΗ]... [ΑΡΧΕΙΟ]...
+Μετατρέπει λίρες Κύπρου σε ευρώ και αντίστροφα με σταθερή ισοτιμία.
+Χωρίς επιλογές ανοίγει το παράθυρο του μετατροπέα.
+
+Με --to-eur ή --to-cyp μετατρέπει κάθε ΠΟΣΟ, ή κάθε γραμμή της τυπικής
+εισόδου, και γράφει ένα αποτέλεσμα ανά γραμμή. Δεν χρειάζεται οθόνη.
+
+  --to-eur           μετατροπή λιρών Κύπρου σε ευρώ
+  --to-cyp           μετατροπή ευρώ σε λίρες Κύπρου
+  --rate=R           μετατροπή με την ισοτιμία R (ευρώ ανά λίρα) με τον κανόνα
+                     του παραθύρου, αντί για τους επίσημους κανόνες της ΕΕ
+  --stored-rate      το ίδιο, με την ισοτιμία του αρχείου ρυθμίσεων
+  --explain          γράφει για κάθε ποσό τον κανόνα, την ακριβή τιμή πριν
+                     από τη στρογγυλοποίηση και το αποτέλεσμα
+  --locale           διαβάζει και γράφει το δεκαδικό διαχωριστικό των
+                     τοπικών ρυθμίσεων αντί για την τελεία
+  --document         διαβάζει τα ποσά όπως γράφονται στα έγγραφα: &quot;CYP 1,234.56&quot;,
+                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;
+  --decimal=point|comma
+                     με το --document: ποιο είναι το δεκαδικό διαχωριστικό
+                     όταν το κείμενο μόνο του δεν το λέει (&quot;1.250&quot;)
+  --csv=ΣΤΗΛΗ        διαβάζει CSV από τα ΑΡΧΕΙΑ ή την τυπική είσοδο και
+                     προσθέτει ως τελευταίο πεδίο τη μετατροπή της ΣΤΗΛΗΣ
+                     (αριθμός από το 1 ή όνομα της επικεφαλίδας)
+  --separator=SEP    το διαχωριστικό του CSV: &quot;,&quot;, &quot;;&quot; ή &quot;tab&quot; (αλλιώς
+                     βγαίνει από την πρώτη εγγραφή)
+  --no-header        το CSV δεν έχει γραμμή επικεφαλίδας
+  --keep-going       για ένα λάθος ποσό γράφει κενό αποτέλεσμα και συνεχίζει
+  --help             δείχνει αυτή τη βοήθεια και τελειώνει
+  --version          δείχνει την έκδοση και τελειώνει
+
+Αν δεν δοθεί άλλος κανόνας, ισχύουν οι επίσημοι κανόνες της ΕΕ:
+1 EUR = 0.585274 CYP, ακριβείς δεκαδικοί, μία στρογγυλοποίηση στο λεπτό,
+το μισό προς τα πάνω (μακριά από το μηδέν).
+
+Κατάσταση εξόδου: 0 όταν μετατράπηκαν όλα τα ποσά, 1 όταν ένα ποσό ή
+μια είσοδος δεν μετατράπηκε, 2 για λάθος χρήση.
+</translation>
+    </message>
+    <message>
+        <source>cannot read the rate in the settings file: %1</source>
+        <translation>δεν διαβάζεται η ισοτιμία από το αρχείο ρυθμίσεων: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the results: %1</source>
+        <translation>δεν γράφονται τα αποτελέσματα: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>

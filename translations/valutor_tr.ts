@@ -2,6 +2,206 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>valutor: %1 (see valutor --help)</source>
+        <translation>valutor: %1 (yardım için: valutor --help)</translation>
+    </message>
+    <message>
+        <source>--to-eur and --to-cyp go one at a time</source>
+        <translation>--to-eur ile --to-cyp birlikte verilemez</translation>
+    </message>
+    <message>
+        <source>give one rate: --rate=R or --stored-rate</source>
+        <translation>tek bir kur verin: --rate=R ya da --stored-rate</translation>
+    </message>
+    <message>
+        <source>--decimal is point or comma</source>
+        <translation>--decimal için point ya da comma yazın</translation>
+    </message>
+    <message>
+        <source>--csv needs a column: its number or its name</source>
+        <translation>--csv bir sütun ister: numarasını ya da adını</translation>
+    </message>
+    <message>
+        <source>the separator is &quot;,&quot;, &quot;;&quot; or &quot;tab&quot;</source>
+        <translation>ayırıcı &quot;,&quot;, &quot;;&quot; ya da &quot;tab&quot; olabilir</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>bilinmeyen seçenek &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>say which way: --to-eur or --to-cyp</source>
+        <translation>yönü belirtin: --to-eur ya da --to-cyp</translation>
+    </message>
+    <message>
+        <source>--decimal goes with --document</source>
+        <translation>--decimal yalnızca --document ile kullanılır</translation>
+    </message>
+    <message>
+        <source>--separator and --no-header go with --csv</source>
+        <translation>--separator ve --no-header yalnızca --csv ile kullanılır</translation>
+    </message>
+    <message>
+        <source>--explain does not go with --csv</source>
+        <translation>--explain, --csv ile birlikte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>the rate &quot;%1&quot; is not a positive number</source>
+        <translation>&quot;%1&quot; kuru pozitif bir sayı değil</translation>
+    </message>
+    <message>
+        <source>without a header the column is given by its number</source>
+        <translation>başlık satırı yoksa sütun numarasıyla verilir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ambiguous: %2 with --decimal=comma, %3 with --decimal=point</source>
+        <translation>&quot;%1&quot; iki türlü okunabilir: --decimal=comma ile %2, --decimal=point ile %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in euro, not in Cyprus pounds</source>
+        <translation>&quot;%1&quot; Kıbrıs lirası değil, Euro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in Cyprus pounds, not in euro</source>
+        <translation>&quot;%1&quot; Euro değil, Kıbrıs lirası</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond the range of amounts</source>
+        <translation>&quot;%1&quot; tutar aralığının dışında</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount</source>
+        <translation>&quot;%1&quot; bir tutar değil</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>satır %1: %2</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>UTF-8 olmayan baytlar</translation>
+    </message>
+    <message>
+        <source>longer than 1 MiB</source>
+        <translation>1 MiB'tan uzun</translation>
+    </message>
+    <message>
+        <source>cannot read the standard input: %1</source>
+        <translation>standart girdi okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>a record longer than 1 MiB</source>
+        <translation>1 MiB'tan uzun bir kayıt</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field never closes</source>
+        <translation>tırnak içindeki bir alan hiç kapanmıyor</translation>
+    </message>
+    <message>
+        <source>no field %1 in this record</source>
+        <translation>bu kayıtta %1. alan yok</translation>
+    </message>
+    <message>
+        <source>no column &quot;%1&quot; in the header</source>
+        <translation>başlıkta &quot;%1&quot; sütunu yok</translation>
+    </message>
+    <message>
+        <source>Usage: valutor [--help | --version]
+       valutor --to-eur|--to-cyp [OPTION]... [AMOUNT]...
+       valutor --to-eur|--to-cyp --csv=COLUMN [OPTION]... [FILE]...
+Converts between Cyprus pounds and euro at a fixed rate.
+Without options it opens the converter window.
+
+With --to-eur or --to-cyp it converts each AMOUNT, or each line of the
+standard input, and writes one result per line. It needs no display.
+
+  --to-eur           convert Cyprus pounds to euro
+  --to-cyp           convert euro to Cyprus pounds
+  --rate=R           convert at the rate R (euro per pound) by the window&apos;s
+                     rule instead of the official EU rules
+  --stored-rate      the same at the rate stored in the settings file
+  --explain          write, for each amount, the rule, the exact value
+                     before rounding and the result
+  --locale           read and write the locale&apos;s decimal separator
+                     instead of the point
+  --document         read amounts as documents write them: &quot;CYP 1,234.56&quot;,
+                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;
+  --decimal=point|comma
+                     with --document: which one is the decimal separator
+                     when a text alone cannot tell (&quot;1.250&quot;)
+  --csv=COLUMN       read CSV from the FILEs or the standard input and add
+                     the converted COLUMN (a number from 1, or a name in the
+                     header) as a last field
+  --separator=SEP    the CSV separator: &quot;,&quot;, &quot;;&quot; or &quot;tab&quot; (by default
+                     taken from the first record)
+  --no-header        the CSV input has no header record
+  --keep-going       write an empty result for a bad amount and go on
+  --help             show this help and exit
+  --version          show the version and exit
+
+By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact
+decimals, one rounding to the cent, a half away from zero.
+
+Exit status: 0 when every amount was converted, 1 when an amount or an
+input could not be, 2 for a usage error.
+</source>
+        <translation>Kullanım: valutor [--help | --version]
+          valutor --to-eur|--to-cyp [SEÇENEK]... [TUTAR]...
+          valutor --to-eur|--to-cyp --csv=SÜTUN [SEÇENEK]... [DOSYA]...
+Kıbrıs lirası ile Euro arasında sabit kurla çevirir.
+Seçeneksiz başlatılınca çevirici penceresini açar.
+
+--to-eur ya da --to-cyp ile her TUTARI ya da standart girdinin her satırını
+çevirir ve her satıra bir sonuç yazar. Ekran gerektirmez.
+
+  --to-eur           Kıbrıs lirasını Euro'ya çevirir
+  --to-cyp           Euro'yu Kıbrıs lirasına çevirir
+  --rate=R           AB'nin resmî kuralları yerine pencerenin kuralıyla,
+                     R kuruyla (lira başına Euro) çevirir
+  --stored-rate      aynısını ayar dosyasındaki kurla yapar
+  --explain          her tutar için kuralı, yuvarlamadan önceki tam değeri
+                     ve sonucu yazar
+  --locale           nokta yerine yerel ayarların ondalık ayırıcısını
+                     okur ve yazar
+  --document         tutarları belgelerde yazıldığı gibi okur: &quot;CYP 1,234.56&quot;,
+                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;
+  --decimal=point|comma
+                     --document ile: metin tek başına belli etmediğinde
+                     (&quot;1.250&quot;) hangisinin ondalık ayırıcı olduğu
+  --csv=SÜTUN        DOSYALARDAN ya da standart girdiden CSV okur ve SÜTUNUN
+                     (1'den başlayan numarası ya da başlıktaki adı)
+                     çevrilmiş değerini son alan olarak ekler
+  --separator=SEP    CSV ayırıcısı: &quot;,&quot;, &quot;;&quot; ya da &quot;tab&quot; (verilmezse ilk
+                     kayıttan anlaşılır)
+  --no-header        CSV girdisinde başlık satırı yoktur
+  --keep-going       hatalı bir tutar için boş sonuç yazar ve devam eder
+  --help             bu yardımı gösterir ve çıkar
+  --version          sürümü gösterir ve çıkar
+
+Başka bir kural verilmezse AB'nin resmî kuralları geçerlidir:
+1 EUR = 0.585274 CYP, tam ondalık hesap, kuruşa tek yuvarlama,
+yarım sıfırdan uzağa.
+
+Çıkış durumu: tüm tutarlar çevrildiyse 0, bir tutar ya da girdi
+çevrilemediyse 1, kullanım hatasında 2.
+</translation>
+    </message>
+    <message>
+        <source>cannot read the rate in the settings file: %1</source>
+        <translation>ayar dosyasındaki kur okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the results: %1</source>
+        <translation>sonuçlar yazılamıyor: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>

@@ -1,8 +1,11 @@
 #include "controls.h"
 #include "assets.h"
 #include "translations.h"
+#include "core/regional.h"
 
 
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -115,12 +118,44 @@ void AmountEdit::dropEvent(QDropEvent *event)
 
 void AmountEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    // The standard edit menu's Paste runs inside it.
-    asTyping([&] { QLineEdit::contextMenuEvent(event); });
+    // The standard edit menu, whose Paste pastes as the keyboard does.
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste: named "edit-paste" by newer Qt versions, known by
+    // its text ("&Paste\tCtrl+V") on older ones.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() != u"edit-paste" && action->text().section(u'\t', 0, 0) != pasteText)
+            continue;
+        disconnect(action, &QAction::triggered, this, nullptr);
+        connect(action, &QAction::triggered, this, [this] { pasteAmount(QClipboard::Clipboard); });
+        break;
+    }
+    menu->popup(event->globalPos());
+}
+
+void AmountEdit::pasteAmount(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    const std::optional<QString> amount =
+        pastedDocumentAmount(text, m_currency, regionalSettings().decimalSeparator);
+    asTyping([&] {
+        if (!amount && mode == QClipboard::Clipboard)
+            paste();
+        else
+            insert(amount ? *amount : text);
+    });
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (event == QKeySequence::Paste) {
+        pasteAmount(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     QString typed = event->text();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         typed = QStringLiteral("\r");
@@ -153,6 +188,13 @@ void AmountEdit::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = m_pressed;
     m_pressed = false;
     // A middle click pastes the selection.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && pastedDocumentAmount(QGuiApplication::clipboard()->text(QClipboard::Selection), m_currency,
+                                regionalSettings().decimalSeparator)) {
+        deselect();
+        pasteAmount(QClipboard::Selection);
+        return;
+    }
     asTyping([&] { QLineEdit::mouseReleaseEvent(event); });
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QValidator>
+
+#include "core/documentamount.h"
 
 class QSvgRenderer;
 
@@ -74,6 +77,9 @@ public:
     // length of the text before that change; otherwise -1, and any text
     // is accepted.
     qsizetype lengthBeforeTyping() const { return m_lengthBeforeTyping; }
+    // The field's currency: a pasted document amount marked in it ("ΛΚ1.000,00"
+    // in the pound field) goes in as the plain amount ("1000.00").
+    void setCurrency(DocumentCurrency currency) { m_currency = currency; }
 
 signals:
     // A key that produces a character, Enter ('\r') and Backspace included.
@@ -94,9 +100,13 @@ private:
     // Runs one change by the user with the typing limit in force.
     template <typename Change>
     void asTyping(Change change);
+    // Pastes the clipboard's text from mode as typing does, a document
+    // amount in the field's currency as the plain amount.
+    void pasteAmount(QClipboard::Mode mode);
 
     int m_typingLimit = 0;
     qsizetype m_lengthBeforeTyping = -1;
+    DocumentCurrency m_currency = DocumentCurrency::None;
     bool m_pressed = false;
 };
 

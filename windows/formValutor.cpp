@@ -210,6 +210,8 @@ void TFrmValutor::setupControls()
     connect(ui->txtIORight, &AmountEdit::characterTyped, this, &TFrmValutor::enterKeyPressRight);
     connect(ui->txtIOLeft, &AmountEdit::clicked, this, &TFrmValutor::cypToEuroClick);
     connect(ui->txtIORight, &AmountEdit::clicked, this, &TFrmValutor::euroToCypClick);
+    ui->txtIOLeft->setCurrency(DocumentCurrency::Pound);
+    ui->txtIORight->setCurrency(DocumentCurrency::Euro);
     connect(ui->btnConvert, &PictureButton::clicked, this, &TFrmValutor::btnConvertIO);
     connect(ui->btnExit, &PictureButton::clicked, this, &TFrmValutor::exitApplication);
     connect(ui->btnChangeRate, &PictureButton::clicked, this, &TFrmValutor::openRatesForm);

@@ -3,9 +3,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QtTest>
 
+#include "core/regional.h"
 #include "windows/controls.h"
+
+Q_DECLARE_METATYPE(DocumentCurrency)
 
 namespace {
 constexpr int kLimit = 13;
@@ -21,6 +25,8 @@ private slots:
     void typing_data();
     void typing();
     void pastingPastTheLimitIsRefused();
+    void pastedDocumentAmounts_data();
+    void pastedDocumentAmounts();
 };
 
 void TestAmountEdit::typing_data()
@@ -85,6 +91,69 @@ void TestAmountEdit::pastingPastTheLimitIsRefused()
     field.setText(QStringLiteral("12"));
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field.text(), QStringLiteral("12123"));
+}
+
+// A document amount in the field's currency goes in as the plain amount
+// with the locale's separator, by the keyboard and by the edit menu; any
+// other text goes in as it stands.
+void TestAmountEdit::pastedDocumentAmounts_data()
+{
+    QTest::addColumn<DocumentCurrency>("field");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+
+    const auto pound = DocumentCurrency::Pound;
+    const auto euro = DocumentCurrency::Euro;
+    QTest::newRow("pound mark, point locale") << pound << "." << QStringLiteral("ΛΚ1.000,00") << "1000.00";
+    QTest::newRow("pound mark, comma locale") << pound << "," << QStringLiteral("ΛΚ1.000,00") << "1000,00";
+    QTest::newRow("whole units") << pound << "." << QStringLiteral("Λ.Κ.600,-") << "600";
+    QTest::newRow("euro field") << euro << "," << QStringLiteral("€ 2.500,50") << "2500,50";
+    QTest::newRow("other currency's mark as it stands") << pound << "." << QStringLiteral("€ 12,50")
+                                                        << QStringLiteral("€ 12,50");
+    QTest::newRow("ambiguous as it stands") << pound << "." << QStringLiteral("£15.000") << QStringLiteral("£15.000");
+    QTest::newRow("no mark as it stands") << pound << "." << QStringLiteral("1.000,00") << "1.000,00";
+    QTest::newRow("plain amount") << euro << "." << QStringLiteral("12.44") << "12.44";
+}
+
+void TestAmountEdit::pastedDocumentAmounts()
+{
+    QFETCH(DocumentCurrency, field);
+    QFETCH(QString, separator);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+
+    const RegionalSettings saved = regionalSettings();
+    RegionalSettings settings = saved;
+    settings.decimalSeparator = separator.front();
+    setRegionalSettings(settings);
+    const auto restore = qScopeGuard([&] { setRegionalSettings(saved); });
+
+    AmountEdit edit;
+    edit.setTypingLimit(kLimit);
+    edit.setCurrency(field);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.text(), expected);
+
+    // The edit menu's Paste, over the whole text.
+    edit.setText(QStringLiteral("9"));
+    edit.selectAll();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), edit.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&edit, &event);
+    QMenu *menu = edit.findChild<QMenu *>();
+    QVERIFY(menu);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QStringLiteral("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(edit.text(), expected);
 }
 
 QTEST_MAIN(TestAmountEdit)

@@ -1,0 +1,385 @@
+#!/usr/bin/env python3
+"""The real program's command-line mode, run with no display.
+
+    test_cli.py PROGRAM [LOCPATH]
+
+Expected results come from Python's decimal module (the official rule) and
+from Python's floats (the window's rule at a rate); CSV output is read back
+with Python's csv module. LOCPATH, when given, holds the test locales
+(de_DE.UTF-8 for --locale).
+"""
+
+import csv
+import io
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import unittest
+from decimal import ROUND_HALF_UP, Decimal, localcontext
+
+PROGRAM = None
+LOCPATH = None
+OFFICIAL = Decimal("0.585274")
+REGULATION = "Reg. (EC) 1103/97 art. 4-5; 1 EUR = 0.585274 CYP (Reg. (EC) 1135/2007)"
+
+
+def cents(value):
+    text = str(value.quantize(Decimal("0.01"), rounding=ROUND_HALF_UP))
+    return "0.00" if text == "-0.00" else text
+
+
+def official(amount, to_euro=True):
+    with localcontext() as context:
+        context.prec = 200
+        value = Decimal(amount)
+        return cents(value / OFFICIAL if to_euro else value * OFFICIAL)
+
+
+def at_rate(amount, rate, to_euro=True):
+    value = float(amount) * rate if to_euro else float(amount) / rate
+    # The result is judged on the double's 18 significant digits.
+    with localcontext() as context:
+        context.prec = 200
+        return cents(Decimal("%.17e" % value))
+
+
+def exact_before_rounding(amount, to_euro=True):
+    with localcontext() as context:
+        context.prec = 200
+        value = Decimal(amount) / OFFICIAL if to_euro else Decimal(amount) * OFFICIAL
+        shown = value.quantize(Decimal("1e-10"), rounding="ROUND_DOWN")
+        text = "%.10f" % shown
+        return text + ("\u2026" if shown != value else "")
+
+
+class Run:
+    def __init__(self, completed):
+        self.status = completed.returncode
+        self.out = completed.stdout
+        self.err = completed.stderr
+
+    @property
+    def lines(self):
+        return self.out.decode().splitlines()
+
+
+class CommandLineTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.home = os.path.join(self.folder.name, "home")
+        os.mkdir(self.home)
+        self.config = os.path.join(self.home, "config")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def run_program(self, *arguments, stdin=b"", env=None):
+        environment = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": self.config,
+            "LANG": "C.UTF-8",
+        }
+        environment.update(env or {})
+        completed = subprocess.run([PROGRAM, *arguments], input=stdin, capture_output=True, env=environment,
+                                   timeout=60)
+        return Run(completed)
+
+    def assertRun(self, run, status, out=None, err=None):
+        self.assertEqual(run.status, status, run.err.decode(errors="replace"))
+        if out is not None:
+            self.assertEqual(run.out.decode(), out)
+        if err is not None:
+            self.assertEqual(run.err.decode(), err)
+
+    # ----------------------------------------------------------- converting
+
+    def test_arguments_both_ways(self):
+        amounts = ["12.44", "1000000", "-2500", "0.00292637", "-0.00292637", " 12 ", "+5", "1e3", ".5",
+                   "-0.001", "0", "123456789012.345678"]
+        for flag, to_euro in (("--to-eur", True), ("--to-cyp", False)):
+            with self.subTest(flag):
+                run = self.run_program(flag, "--", *amounts)
+                self.assertRun(run, 0, "".join(official(a.strip(), to_euro) + "\n" for a in amounts), "")
+
+    def test_standard_input_streams_every_kind_of_amount(self):
+        generator = random.Random(24)
+        amounts = []
+        for _ in range(3000):
+            digits = generator.randint(1, 15)
+            whole = str(generator.randrange(10 ** digits))
+            decimals = "".join(generator.choice("0123456789") for _ in range(generator.randint(0, 8)))
+            amounts.append(("-" if generator.random() < 0.3 else "") + whole + ("." + decimals if decimals else ""))
+        # Exact halves of a cent both ways.
+        amounts += [str(Decimal(2 * k + 1) * Decimal("0.00292637")) for k in range(50)]
+        amounts += [str(Decimal(2 * k + 1) * Decimal("2500")) for k in range(10)]
+        stdin = "".join(a + "\n" for a in amounts).encode()
+        for flag, to_euro in (("--to-eur", True), ("--to-cyp", False)):
+            with self.subTest(flag):
+                run = self.run_program(flag, stdin=stdin)
+                self.assertRun(run, 0, err="")
+                self.assertEqual(run.lines, [official(a, to_euro) for a in amounts])
+
+    def test_line_breaks_are_kept_and_the_last_line_needs_none(self):
+        run = self.run_program("--to-eur", stdin=b"1\r\n100\n12.44")
+        self.assertRun(run, 0)
+        self.assertEqual(run.out, ("%s\r\n%s\n%s\n" % (official("1"), official("100"), official("12.44"))).encode())
+        self.assertRun(self.run_program("--to-eur"), 0, "", "")
+
+    def test_rate_uses_the_windows_rule(self):
+        amounts = ["12.44", "100", "1000.005", "-3.3", "2.675"]
+        for rate in ("1.708601", "2", "0.5"):
+            for flag, to_euro in (("--to-eur", True), ("--to-cyp", False)):
+                with self.subTest(rate=rate, direction=flag):
+                    run = self.run_program(flag, "--rate=" + rate, *amounts)
+                    self.assertRun(run, 0, "".join(at_rate(a, float(rate), to_euro) + "\n" for a in amounts))
+
+    def test_stored_rate_reads_the_file_once_and_never_writes(self):
+        # No file: the built-in rate.
+        run = self.run_program("--to-eur", "--stored-rate", "100")
+        self.assertRun(run, 0, at_rate("100", 1.708601) + "\n")
+        self.assertFalse(os.path.exists(self.config))
+
+        os.mkdir(self.config)
+        path = os.path.join(self.config, "valutor.ini")
+        content = b"[Rate]\r\nLast=2.5\r\nDate=01/01/2008\r\n"
+        with open(path, "wb") as file:
+            file.write(content)
+        os.chmod(self.config, 0o555)  # nothing may be created beside it
+        try:
+            for flag, to_euro in (("--to-eur", True), ("--to-cyp", False)):
+                run = self.run_program(flag, "--stored-rate", "100", "3.3")
+                self.assertRun(run, 0, at_rate("100", 2.5, to_euro) + "\n" + at_rate("3.3", 2.5, to_euro) + "\n", "")
+        finally:
+            os.chmod(self.config, 0o755)
+        with open(path, "rb") as file:
+            self.assertEqual(file.read(), content)
+        self.assertEqual(os.listdir(self.config), ["valutor.ini"])
+
+    def test_explain(self):
+        run = self.run_program("--to-eur", "--explain", "12.44", "0.00292637")
+        self.assertRun(run, 0)
+        for line, amount in zip(run.lines, ["12.44", "0.00292637"]):
+            self.assertEqual(line, "%s CYP by the official EU rules: %s before rounding, %s EUR; %s"
+                             % (amount, exact_before_rounding(amount), official(amount), REGULATION))
+        run = self.run_program("--to-cyp", "--explain", "2500")
+        self.assertIn("1463.1850000000 before rounding, 1463.19 CYP; " + REGULATION, run.out.decode())
+        run = self.run_program("--to-eur", "--rate=2", "--explain", "1.125")
+        self.assertRun(run, 0, "1.125 CYP at the rate 2 EUR per CYP: 2.2500000000 before rounding, 2.25 EUR\n")
+
+    def test_locale_separator_only_with_locale(self):
+        if not LOCPATH:
+            self.skipTest("no test locales")
+        comma = {"LOCPATH": LOCPATH, "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}
+        # Scripts get the same bytes whatever the locale.
+        self.assertRun(self.run_program("--to-eur", "12.44", env=comma), 0, official("12.44") + "\n")
+        run = self.run_program("--to-eur", "12,44", env=comma)
+        self.assertRun(run, 1, "", 'line 1: "12,44" is not an amount\n')
+        run = self.run_program("--to-eur", "--locale", "12,44", env=comma)
+        self.assertRun(run, 0, official("12.44").replace(".", ",") + "\n")
+
+    # ----------------------------------------------------------- documents
+
+    def test_document_amounts(self):
+        cases = [
+            ("--to-eur", [], "\u039b\u039a1.000,00", official("1000.00")),
+            ("--to-eur", [], "\u039b.\u039a.600,-", official("600")),
+            ("--to-eur", [], "C\u00a3 1,234.56", official("1234.56")),
+            ("--to-eur", [], "-\u00a312,44", official("-12.44")),
+            ("--to-eur", [], "1\u00a0234,56 CYP", official("1234.56")),
+            ("--to-cyp", [], "\u20ac 2.500,00", official("2500", False)),
+            ("--to-cyp", [], "100 EURO", official("100", False)),
+            ("--to-eur", ["--decimal=comma"], "\u00a315.000", official("15000")),
+            ("--to-eur", ["--decimal=point"], "\u00a315.000", official("15")),
+        ]
+        for flag, extra, text, expected in cases:
+            with self.subTest(text):
+                self.assertRun(self.run_program(flag, "--document", *extra, text), 0, expected + "\n", "")
+
+    def test_document_errors(self):
+        cases = [
+            ("--to-eur", "\u00a315.000",
+             'line 1: "\u00a315.000" is ambiguous: 15000 with --decimal=comma, 15.000 with --decimal=point\n'),
+            ("--to-eur", "\u20ac5", 'line 1: "\u20ac5" is in euro, not in Cyprus pounds\n'),
+            ("--to-eur", "1,250", 'line 1: "1,250" is ambiguous: 1.250 with --decimal=comma, 1250 with --decimal=point\n'),
+            ("--to-cyp", "CYP 5", 'line 1: "CYP 5" is in Cyprus pounds, not in euro\n'),
+            ("--to-eur", "1.00.000", 'line 1: "1.00.000" is not an amount\n'),
+        ]
+        for flag, text, message in cases:
+            with self.subTest(text):
+                self.assertRun(self.run_program(flag, "--document", text), 1, "", message)
+
+    # ----------------------------------------------------------- CSV
+
+    def csv_run(self, content, *arguments, status=0):
+        run = self.run_program("--to-eur", *arguments, stdin=content)
+        self.assertEqual(run.status, status, run.err.decode(errors="replace"))
+        return run
+
+    def test_csv_keeps_every_byte_and_adds_the_column(self):
+        content = ('Date,Amount,Note\n'
+                   '2007-12-31,12.44,"a ""quoted"", text"\n'
+                   '2008-01-01,"1000","line one\nline two"\n'
+                   '2008-01-02,-2500,\n').encode()
+        run = self.csv_run(content, "--csv=Amount")
+        expected = ('Date,Amount,Note,Amount (EUR)\n'
+                    '2007-12-31,12.44,"a ""quoted"", text",%s\n'
+                    '2008-01-01,"1000","line one\nline two",%s\n'
+                    '2008-01-02,-2500,,%s\n') % (official("12.44"), official("1000"), official("-2500"))
+        self.assertEqual(run.out.decode(), expected)
+        # An independent reader sees the same fields plus the result.
+        source = list(csv.reader(io.StringIO(content.decode(), newline="")))
+        output = list(csv.reader(io.StringIO(run.out.decode(), newline="")))
+        self.assertEqual([row[:-1] for row in output], source)
+        self.assertEqual([row[-1] for row in output[1:]], [official(row[1]) for row in source[1:]])
+
+    def test_csv_bom_crlf_semicolons_document_amounts(self):
+        content = ('\ufeffDatum;Betrag;Text\r\n'
+                   '31.12.2007;1.000,00;"x;y"\r\n'
+                   '01.01.2008;"12,44";"zwei\r\nZeilen"\r\n').encode()
+        run = self.csv_run(content, "--csv=2", "--document")
+        expected = ('\ufeffDatum;Betrag;Text;Betrag (EUR)\r\n'
+                    '31.12.2007;1.000,00;"x;y";%s\r\n'
+                    '01.01.2008;"12,44";"zwei\r\nZeilen";%s\r\n') % (official("1000"), official("12.44"))
+        self.assertEqual(run.out.decode(), expected)
+        output = list(csv.reader(io.StringIO(run.out.decode("utf-8-sig"), newline=""), delimiter=";"))
+        self.assertEqual(output[0], ["Datum", "Betrag", "Text", "Betrag (EUR)"])
+        self.assertEqual(output[2][2], "zwei\r\nZeilen")
+
+    def test_csv_no_header_tab_files_and_quoted_results(self):
+        run = self.csv_run(b"a\t100\nb\t1\n", "--csv=2", "--no-header", "--separator=tab")
+        self.assertEqual(run.out.decode(), "a\t100\t%s\nb\t1\t%s\n" % (official("100"), official("1")))
+        first = os.path.join(self.folder.name, "first.csv")
+        second = os.path.join(self.folder.name, "second.csv")
+        with open(first, "wb") as file:
+            file.write(b"Name,CYP\nx,1\n")
+        with open(second, "wb") as file:
+            file.write(b"Name,CYP\ny,2\n")
+        run = self.run_program("--to-eur", "--csv=CYP", first, second)
+        self.assertRun(run, 0, "Name,CYP,CYP (EUR)\nx,1,%s\ny,2,%s\n" % (official("1"), official("2")))
+        # A result with a comma in a comma-separated file is quoted.
+        if LOCPATH:
+            comma = {"LOCPATH": LOCPATH, "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}
+            run = self.run_program("--to-eur", "--locale", "--csv=1", "--no-header", stdin=b"1\n", env=comma)
+            self.assertRun(run, 0, '1,"%s"\n' % official("1").replace(".", ","))
+
+    def test_csv_errors(self):
+        missing = os.path.join(self.folder.name, "missing.csv")
+        cases = [
+            (b"a,b\n1,2\n", ["--csv=c"], 'valutor: no column "c" in the header\n', "a,b\n"[:0]),
+            (b"a,b\n1,2\n3\n4,5\n", ["--csv=b"], "line 3: no field 2 in this record\n", "a,b,b (EUR)\n1,2,%s\n"
+             % official("2")),
+            (b'a,b\n1,"2\n3,4\n', ["--csv=b"], "line 2: a quoted field never closes\n", "a,b,b (EUR)\n"),
+            (b"a,b\n1,x\n", ["--csv=b"], 'line 2: "x" is not an amount\n', "a,b,b (EUR)\n"),
+        ]
+        for content, arguments, message, out in cases:
+            with self.subTest(arguments=arguments, content=content):
+                run = self.csv_run(content, *arguments, status=1)
+                self.assertEqual(run.err.decode(), message)
+                self.assertEqual(run.out.decode(), out)
+        run = self.run_program("--to-eur", "--csv=1", missing)
+        self.assertRun(run, 1, "")
+        self.assertIn("missing.csv", run.err.decode())
+        run = self.csv_run(b"a,b\n1,2\n3\n4,x\n5,6\n", "--csv=b", "--keep-going", status=1)
+        self.assertEqual(run.out.decode(), "a,b,b (EUR)\n1,2,%s\n3,\n4,x,\n5,6,%s\n" % (official("2"), official("6")))
+        self.assertEqual(run.err.decode(), 'line 3: no field 2 in this record\nline 4: "x" is not an amount\n')
+
+    # ----------------------------------------------------------- errors
+
+    def test_first_bad_amount_stops_and_keep_going_goes_on(self):
+        stdin = b"1\n2\nabc\n4\n\n6\n"
+        run = self.run_program("--to-eur", stdin=stdin)
+        self.assertRun(run, 1, official("1") + "\n" + official("2") + "\n", 'line 3: "abc" is not an amount\n')
+        run = self.run_program("--to-eur", "--keep-going", stdin=stdin)
+        self.assertRun(run, 1, "%s\n%s\n\n%s\n\n%s\n" % (official("1"), official("2"), official("4"), official("6")),
+                       'line 3: "abc" is not an amount\nline 5: "" is not an amount\n')
+        run = self.run_program("--to-eur", "1", "2e400")
+        self.assertRun(run, 1, official("1") + "\n", 'line 2: "2e400" is beyond the range of amounts\n')
+
+    def test_usage_errors_exit_2_with_one_line(self):
+        cases = [
+            ["--to-eur", "--to-cyp", "1"],
+            ["--explain", "1"],
+            ["--to-eur", "--bogus"],
+            ["--to-eur", "--rate=0", "1"],
+            ["--to-eur", "--rate=abc", "1"],
+            ["--to-eur", "--rate=2", "--stored-rate", "1"],
+            ["--to-eur", "--decimal=comma", "1"],
+            ["--to-eur", "--document", "--decimal=both", "1"],
+            ["--to-eur", "--separator=;", "1"],
+            ["--to-eur", "--csv=x", "--separator=|"],
+            ["--to-eur", "--csv=Amount", "--no-header"],
+            ["--to-eur", "--csv=1", "--explain"],
+        ]
+        for arguments in cases:
+            with self.subTest(arguments=arguments):
+                run = self.run_program(*arguments)
+                self.assertRun(run, 2, "")
+                message = run.err.decode()
+                self.assertEqual(message.count("\n"), 1, message)
+                self.assertTrue(message.startswith("valutor: ") and "valutor --help" in message, message)
+
+    def test_long_lines_and_binary_input(self):
+        mebibyte = 1024 * 1024
+        run = self.run_program("--to-eur", stdin=b"1\n" + b"1" * (mebibyte + 1) + b"\n2\n")
+        self.assertRun(run, 1, official("1") + "\n", "line 2: longer than 1 MiB\n")
+        # A line of exactly 1 MiB is read; its amount is beyond the range.
+        run = self.run_program("--to-eur", stdin=b"0." + b"0" * (mebibyte - 3) + b"5\n")
+        self.assertRun(run, 0, "0.00\n")
+        run = self.run_program("--to-eur", "--csv=1", stdin=b"a\n\"" + b"x" * (mebibyte + 10) + b"\"\n")
+        self.assertRun(run, 1, "a,a (EUR)\n", "line 2: a record longer than 1 MiB\n")
+        for data in (b"1\n\xff\xfe\x00\x01\n", b"1\n\xc3\x28\n", b"1\n\xed\xa0\x80\n"):
+            with self.subTest(data=data):
+                run = self.run_program("--to-eur", stdin=data)
+                self.assertRun(run, 1, official("1") + "\n", "line 2: bytes that are not UTF-8\n")
+        run = self.run_program("--to-eur", stdin=b"1\x002\n")
+        self.assertRun(run, 1, "", 'line 1: "1?2" is not an amount\n')
+        with open("/dev/urandom", "rb") as random_bytes:
+            noise = random_bytes.read(200000)
+        for flags in (["--to-eur"], ["--to-eur", "--document", "--keep-going"], ["--to-cyp", "--csv=1"]):
+            with self.subTest(flags=flags):
+                run = self.run_program(*flags, stdin=noise)
+                self.assertIn(run.status, (0, 1))
+
+    def test_output_that_cannot_be_written(self):
+        with open("/dev/full", "wb") as full:
+            completed = subprocess.run([PROGRAM, "--to-eur", "1"], stdout=full, stderr=subprocess.PIPE,
+                                       env={"HOME": self.home, "XDG_CONFIG_HOME": self.config}, timeout=60)
+        self.assertEqual(completed.returncode, 1)
+        self.assertIn(b"cannot write", completed.stderr)
+
+    # ----------------------------------------------------------- help and language
+
+    def test_help_lists_every_option(self):
+        run = self.run_program("--help")
+        self.assertRun(run, 0, err="")
+        text = run.out.decode()
+        self.assertTrue(text.startswith("Usage: valutor [--help | --version]\n"))
+        for option in ("--to-eur", "--to-cyp", "--rate=R", "--stored-rate", "--explain", "--locale", "--document",
+                       "--decimal=point|comma", "--csv=COLUMN", "--separator", "--no-header", "--keep-going",
+                       "--version", "Exit status"):
+            self.assertIn(option, text)
+        self.assertRun(self.run_program("--version"), 0, "Valutor 1.0\n")
+        self.assertEqual(os.listdir(self.home), [])
+
+    def test_messages_follow_the_language_results_never_do(self):
+        for language, words in (("el", "\u03b3\u03c1\u03b1\u03bc\u03bc\u03ae 2"), ("tr", "sat\u0131r 2")):
+            with self.subTest(language):
+                run = self.run_program("--to-eur", "1", "abc", env={"LANGUAGE": language, "LANG": "C.UTF-8"})
+                self.assertEqual(run.status, 1)
+                self.assertEqual(run.out.decode(), official("1") + "\n")
+                self.assertIn(words, run.err.decode())
+                self.assertIn('abc', run.err.decode())
+                run = self.run_program("--help", env={"LANGUAGE": language, "LANG": "C.UTF-8"})
+                self.assertNotIn("Converts between", run.out.decode())
+                self.assertIn("--keep-going", run.out.decode())
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    LOCPATH = sys.argv[2] if len(sys.argv) > 2 and sys.argv[2] else None
+    for variable in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+        os.environ.pop(variable, None)
+    unittest.main(argv=sys.argv[:1], verbosity=2)
