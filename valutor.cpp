@@ -70,7 +70,7 @@ std::optional<int> answerInformationOption(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const char *text = nullptr;
         if (std::strcmp(argv[i], "--version") == 0)
-            text = "Valutor 1.0\n";
+            text = "Valutor " VALUTOR_VERSION "\n";
         else if (std::strcmp(argv[i], "--help") == 0)
             text = "Usage: valutor [--help | --version]\n"
                    "Converts between Cyprus pounds and euro at a fixed rate.\n";
