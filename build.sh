@@ -10,7 +10,11 @@
 #                             release (tests/release/run.sh);
 #   ./build.sh install MODE   only installs the packages MODE needs.
 # Runs as root, or through sudo for the install step.
-set -euo pipefail
+set -Eeuo pipefail
+# Every early exit says why: a failing command is named with its line (by the
+# script's own shell only: a subshell's failure is named by the command that
+# ran it).
+trap 'status=$?; [ "$BASHPID" != "$$" ] || echo "build.sh: line $LINENO: \"$BASH_COMMAND\" failed with status $status" >&2' ERR
 cd "$(dirname "$0")"
 
 mode=${1:-run}
