@@ -17,8 +17,9 @@
 #   tests/reproducible/run.sh build-package
 #
 # Needs root (for the other user and host name), dpkg-dev and the build
-# dependencies. DEB_BUILD_OPTIONS applies to the second build as given; the
-# CI builds both without their tests (nocheck).
+# dependencies. DEB_BUILD_OPTIONS and VALUTOR_WERROR apply to the second
+# build as build.sh applies them to the first; the CI builds both without
+# their tests (nocheck).
 set -euo pipefail
 trap 'status=$?; echo "reproducible: line $LINENO: \"$BASH_COMMAND\" failed with status $status" >&2; exit $status' ERR
 [ $# -eq 1 ] && [ -d "$1" ] || { echo "usage: $0 FOLDER-OF-THE-FIRST-BUILD" >&2; exit 2; }
@@ -46,6 +47,10 @@ chown -R nobody: "$work"
 chmod 755 "$work" "$work/another" "$work/another/place"
 
 other_host=valutor-rebuild-host
+# The compiler's flags are recorded in the debug symbols: the same as
+# build.sh gives the first build.
+cxxflags=${DEB_CXXFLAGS_APPEND:-}
+[ "${VALUTOR_WERROR:-OFF}" != ON ] || cxxflags="${cxxflags:+$cxxflags }-Werror"
 echo "== The second build: $tree, user nobody, umask 0002, host name '$other_host', TZ=Etc/GMT-14"
 # A UTS namespace gives the build its own host name without touching this
 # machine's; setpriv drops to nobody without a login.
@@ -55,9 +60,9 @@ unshare --uts sh -c '
   umask 0002
   exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$2" USER=nobody LOGNAME=nobody \
-      TZ=Etc/GMT-14 LC_ALL=C.UTF-8 LANG=C.UTF-8 ${3:+DEB_BUILD_OPTIONS="$3"} \
+      TZ=Etc/GMT-14 LC_ALL=C.UTF-8 LANG=C.UTF-8 ${3:+DEB_BUILD_OPTIONS="$3"} ${6:+DEB_CXXFLAGS_APPEND="$6"} \
       dpkg-buildpackage -b -us -uc -j"$4"' \
-  sh "$tree" "$work/home" "${DEB_BUILD_OPTIONS:-}" "$(nproc 2>/dev/null || echo 2)" "$other_host" \
+  sh "$tree" "$work/home" "${DEB_BUILD_OPTIONS:-}" "$(nproc 2>/dev/null || echo 2)" "$other_host" "$cxxflags" \
   >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; fail "the second build failed"; }
 
 echo "== Comparing"
