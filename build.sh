@@ -181,8 +181,18 @@ build_package() {
   stage "lintian --pedantic, hardening-check"
   # The .changes names the source package and every binary one. Every tag
   # fails the stage, pedantic and informational ones too; what cannot be
-  # mended is overridden in debian/ with its reason.
-  lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$package_dir"/valutor_*.changes
+  # mended is overridden in debian/ with its reason, for the lintian of
+  # Debian 13. Debian 12's lintian (2.116) adds two tags that no override can
+  # answer without being reported unused by the newer one:
+  local suppress=()
+  if dpkg --compare-versions "$(lintian --print-version)" lt 2.117; then
+    # - it knows policy only up to 4.6.2, older than the package's;
+    # - it finds "occured" in the program: the drive-error box's wording,
+    #   quoted letter for letter from the product's own texts.
+    suppress=(--suppress-tags newer-standards-version,spelling-error-in-binary)
+  fi
+  lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${suppress[@]}" \
+    "$package_dir"/valutor_*.changes
   local program
   program=$(mktemp -d)
   dpkg-deb -x "$(ls "$package_dir"/valutor_*.deb | head -n1)" "$program"
