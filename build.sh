@@ -196,8 +196,16 @@ build_package() {
   local program
   program=$(mktemp -d)
   dpkg-deb -x "$(ls "$package_dir"/valutor_*.deb | head -n1)" "$program"
-  # Every line must say yes (hardening-check fails otherwise).
-  hardening-check "$program/usr/bin/valutor"
+  # Every line that applies must say yes (hardening-check fails otherwise).
+  # Control-flow protection marks a program (IBT, SHSTK) only when every
+  # object linked in carries the mark, the C library's start files included;
+  # Debian 12's do not, so there the program cannot carry it, although its
+  # own code is built with -fcf-protection. "Stack clash protection: unknown"
+  # only means that no function has a frame large enough to need probes.
+  local skip=()
+  readelf -n "$(gcc -print-file-name=crt1.o)" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' \
+    || skip=(--nocfprotection)
+  hardening-check "${skip[@]}" "$program/usr/bin/valutor"
   rm -rf "$program"
   ls "$package_dir"/valutor_*.deb
 }
