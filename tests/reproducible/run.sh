@@ -109,8 +109,16 @@ texts=$work/texts
   zcat "$installed/usr/share/man/man1/valutor.1.gz"
 } >"$texts"
 leaks=()
-for needle in valutor-second another/place /var/tmp /tmp/ "$root" "$other_host" "$(hostname)" /root/; do
+# Folders anywhere in a text; host names as whole words only (a short one,
+# such as "vm", is part of many a mangled C++ name).
+for needle in valutor-second another/place /var/tmp /tmp/ "$root" /root/; do
   grep -qF -- "$needle" "$texts" && leaks+=("$needle")
 done
-[ ${#leaks[@]} -eq 0 ] || { grep -nF "${leaks[@]/#/-e}" "$texts" | head -n 20; fail "the package holds: ${leaks[*]}"; }
+for name in "$other_host" "$(hostname)"; do
+  grep -qwF -- "$name" "$texts" && leaks+=("$name")
+done
+if [ ${#leaks[@]} -gt 0 ]; then
+  grep -nF "${leaks[@]/#/-e}" "$texts" | head -n 20
+  fail "the package holds: ${leaks[*]}"
+fi
 echo "reproducible: two builds give identical packages, with no build path, host or user in them"
