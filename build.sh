@@ -10,7 +10,11 @@
 #                             release (tests/release/run.sh);
 #   ./build.sh install MODE   only installs the packages MODE needs.
 # Runs as root, or through sudo for the install step.
-set -euo pipefail
+set -Eeuo pipefail
+# Every early exit says why: a failing command is named with its line (by the
+# script's own shell only: a subshell's failure is named by the command that
+# ran it).
+trap 'status=$?; [ "$BASHPID" != "$$" ] || echo "build.sh: line $LINENO: \"$BASH_COMMAND\" failed with status $status" >&2' ERR
 cd "$(dirname "$0")"
 
 mode=${1:-run}
@@ -47,16 +51,17 @@ test_packages=(
   openbox xfwm4 icewm kwin-x11 kwin-style-breeze fluxbox wmctrl
 )
 # What building the Debian package adds (dpkg-buildpackage also wants the
-# build-essential set).
+# build-essential set), and what checks it: lintian, hardening-check (in
+# devscripts).
 package_packages=(
-  build-essential dpkg-dev debhelper fakeroot lintian
+  build-essential dpkg-dev debhelper fakeroot lintian devscripts
 )
 # What the installed-package test (tests/package/run.sh) needs: a fresh
 # Debian tree and an X server to start the program on. The package build's
 # own tests use the same X server, the accessibility bus and the session bus
 # where they are installed.
 package_test_packages=(
-  debootstrap
+  debootstrap autopkgtest
   xvfb xauth xdotool xclip x11-utils
   dbus-daemon at-spi2-core
 )
@@ -64,6 +69,11 @@ package_test_packages=(
 # another release (the rest is installed inside that tree).
 release_packages=(
   debootstrap
+)
+# What the reproducibility check (tests/reproducible/run.sh) adds: diffoscope
+# says what differs.
+reproducible_packages=(
+  diffoscope-minimal
 )
 
 # Stage times, printed at the end ("== Stage times").
@@ -138,10 +148,12 @@ configure_and_build() {
   cmake --build "$build_dir" -j"$jobs"
 }
 
-# Builds valutor_*.deb from a scratch copy of the tree (debhelper writes into
-# the tree and dpkg-buildpackage puts its results beside it) and checks it
-# with lintian; the results land in $package_dir. DEB_BUILD_OPTIONS=nocheck
-# leaves out the tests; VALUTOR_WERROR=ON builds with warnings as errors.
+# Builds the source package and valutor_*.deb from a scratch copy of the
+# tree (debhelper writes into the tree and dpkg-buildpackage puts its results
+# beside it) and checks both with lintian at its most pedantic, and the
+# program with hardening-check; the results land in $package_dir.
+# DEB_BUILD_OPTIONS=nocheck leaves out the tests; VALUTOR_WERROR=ON builds
+# with warnings as errors.
 build_package() {
   local scratch
   scratch=$(mktemp -d)
@@ -151,15 +163,50 @@ build_package() {
   else
     tar --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . | tar -xf - -C "$scratch/valutor"
   fi
+  # The upstream tarball that the source package is made against: the tree
+  # without debian/, the same bytes from the same commit.
+  local upstream epoch
+  upstream=$(cd "$scratch/valutor" && dpkg-parsechangelog -S Version | sed 's/^[0-9]*://; s/-[^-]*$//')
+  epoch=$(cd "$scratch/valutor" && dpkg-parsechangelog -S Timestamp)
+  tar -C "$scratch" --exclude=valutor/debian --sort=name --mtime="@$epoch" --owner=0 --group=0 \
+    --numeric-owner --mode=go-w,a+rX --transform "s,^valutor,valutor-$upstream," -cf - valutor \
+    | xz -6 >"$scratch/valutor_$upstream.orig.tar.xz"
   local werror=()
   [ "${VALUTOR_WERROR:-OFF}" = ON ] && werror=(env "DEB_CXXFLAGS_APPEND=${DEB_CXXFLAGS_APPEND:+$DEB_CXXFLAGS_APPEND }-Werror")
-  (cd "$scratch/valutor" && "${werror[@]}" dpkg-buildpackage -b -us -uc -j"$jobs")
+  (cd "$scratch/valutor" && "${werror[@]}" dpkg-buildpackage -us -uc -j"$jobs")
   rm -rf "$package_dir"
   mkdir -p "$package_dir"
-  mv "$scratch"/*.deb "$scratch"/*.buildinfo "$scratch"/*.changes "$package_dir/"
+  mv "$scratch"/*.deb "$scratch"/*.dsc "$scratch"/*.tar.* "$scratch"/*.buildinfo "$scratch"/*.changes "$package_dir/"
   rm -rf "$scratch"
-  stage "lintian"
-  lintian --fail-on error,warning --info "$package_dir"/valutor_*.deb
+  stage "lintian --pedantic, hardening-check"
+  # The .changes names the source package and every binary one. Every tag
+  # fails the stage, pedantic and informational ones too; what cannot be
+  # mended is overridden in debian/ with its reason, for the lintian of
+  # Debian 13. Debian 12's lintian (2.116) adds two tags that no override can
+  # answer without being reported unused by the newer one:
+  local suppress=()
+  if dpkg --compare-versions "$(lintian --print-version)" lt 2.117; then
+    # - it knows policy only up to 4.6.2, older than the package's;
+    # - it finds "occured" in the program: the drive-error box's wording,
+    #   quoted letter for letter from the product's own texts.
+    suppress=(--suppress-tags newer-standards-version,spelling-error-in-binary)
+  fi
+  lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${suppress[@]}" \
+    "$package_dir"/valutor_*.changes
+  local program
+  program=$(mktemp -d)
+  dpkg-deb -x "$(ls "$package_dir"/valutor_*.deb | head -n1)" "$program"
+  # Every line that applies must say yes (hardening-check fails otherwise).
+  # Control-flow protection marks a program (IBT, SHSTK) only when every
+  # object linked in carries the mark, the C library's start files included;
+  # Debian 12's do not, so there the program cannot carry it, although its
+  # own code is built with -fcf-protection. "Stack clash protection: unknown"
+  # only means that no function has a frame large enough to need probes.
+  local skip=()
+  readelf -n "$(gcc -print-file-name=crt1.o)" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' \
+    || skip=(--nocfprotection)
+  hardening-check "${skip[@]}" "$program/usr/bin/valutor"
+  rm -rf "$program"
   ls "$package_dir"/valutor_*.deb
 }
 
@@ -168,7 +215,7 @@ install_for() {
   case "$1" in
     run) install_missing "${run_packages[@]}" ;;
     test) install_missing "${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
-            "${package_test_packages[@]}" ;;
+            "${package_test_packages[@]}" "${reproducible_packages[@]}" ;;
     package) install_build_dependencies ;;
     package-test) install_missing "${package_test_packages[@]}"; install_build_dependencies ;;
     release) install_missing "${release_packages[@]}" ;;
@@ -234,7 +281,11 @@ case "$mode" in
     # (./build.sh package-test builds it with them).
     stage "The Debian package (nocheck)"
     DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" build_package
-    stage "The package installed into a fresh Debian tree"
+    # Built once more elsewhere, by another user at another time: the same
+    # bytes.
+    stage "The Debian package built again, compared (reproducible)"
+    DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" tests/reproducible/run.sh "$package_dir"
+    stage "The package installed into a fresh Debian tree, its autopkgtests"
     tests/package/run.sh "$package_dir"/valutor_*.deb
     ;;
   package)
@@ -247,7 +298,7 @@ case "$mode" in
     install_for package-test
     stage "The Debian package, built with its tests"
     build_package
-    stage "The package installed into a fresh Debian tree"
+    stage "The package installed into a fresh Debian tree, its autopkgtests"
     tests/package/run.sh "$package_dir"/valutor_*.deb
     ;;
   release)

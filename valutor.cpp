@@ -73,7 +73,7 @@ std::optional<int> answerInformationOption(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const char *text = nullptr;
         if (std::strcmp(argv[i], "--version") == 0)
-            text = "Valutor 1.0\n";
+            text = "Valutor " VALUTOR_VERSION "\n";
         if (text)
             return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     }

@@ -8,9 +8,9 @@ set(run ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=
 
 # arguments | the whole output (a regular expression)
 set(cases
-  "--version|^Valutor 1\\.0\n$"
+  "--version|^Valutor 1\\.1\n$"
   "--help|^Usage: valutor [^\n]*\n"
-  "--unknown -x --version|^Valutor 1\\.0\n$")
+  "--unknown -x --version|^Valutor 1\\.1\n$")
 foreach(case IN LISTS cases)
   string(REGEX REPLACE "\\|.*" "" arguments "${case}")
   string(REGEX REPLACE "^[^|]*\\|" "" expected "${case}")

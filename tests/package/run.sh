@@ -11,16 +11,24 @@
 #
 #   tests/package/run.sh path/to/valutor_VERSION_ARCH.deb
 #
-# Needs root, debootstrap, Xvfb, xdotool, xclip, xprop. The tree uses this
+# Then runs the package's own tests (debian/tests) with autopkgtest in the
+# same tree.
+#
+# Needs root, debootstrap, autopkgtest, Xvfb, xdotool, xclip, xprop. The tree uses this
 # machine's apt sources and apt settings; VALUTOR_MIRROR overrides the
 # archive that debootstrap fetches from. VALUTOR_FRESH_TREE names a fresh
 # minbase tree of this release made beforehand, which the test then uses
 # (and removes) instead of running debootstrap. VALUTOR_PACKAGE_SCREENSHOT=
 # file.png keeps a picture of the screen after the conversion (needs
 # ImageMagick).
-set -euo pipefail
+set -Eeuo pipefail
+# Every early exit says why: a failing command is named with its line (by the
+# script's own shell only: a subshell's failure is named by the command that
+# ran it).
+trap 'status=$?; [ "$BASHPID" != "$$" ] || echo "package test: line $LINENO: \"$BASH_COMMAND\" failed with status $status" >&2' ERR
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 valutor_VERSION_ARCH.deb" >&2; exit 2; }
 deb=$(realpath "$1")
+root=$(cd "$(dirname "$0")/../.." && pwd)
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 if [ -n "${VALUTOR_FRESH_TREE:-}" ]; then
@@ -135,3 +143,26 @@ done
 [ "$result" = "170.86" ] || { cat "$work/valutor.log"; fail "100 pounds gave '$result', not 170.86"; }
 [ -z "${VALUTOR_PACKAGE_SCREENSHOT:-}" ] || import -window root "$VALUTOR_PACKAGE_SCREENSHOT"
 echo "package test: installed into a fresh $suite tree, started with its icon, 100 pounds gave $result"
+
+# The package's own tests (debian/tests) as Debian's CI runs them: autopkgtest
+# against this .deb, in the same tree (its chroot testbed), which installs the
+# tests' dependencies there. The program, its X server and the socket folder
+# go first: the tests start their own.
+kill "$app" "$xvfb" 2>/dev/null || true
+wait "$app" "$xvfb" 2>/dev/null || true
+app= xvfb=
+umount "$tree/tmp/.X11-unix"
+echo "== autopkgtest (debian/tests) in the same tree"
+source_tree=$work/source/valutor
+mkdir -p "$source_tree"
+cp -a "$root/debian" "$source_tree/"
+status=0
+autopkgtest --output-dir "$work/autopkgtest" --summary-file "$work/autopkgtest.summary" \
+  "$deb" "$source_tree" -- chroot "$tree" >"$work/autopkgtest.log" 2>&1 || status=$?
+# 0: every test passed; 2: some were skipped (a skippable test that does not
+# apply to this program), and none failed.
+if [ "$status" -ne 0 ] && [ "$status" -ne 2 ]; then
+  tail -n 60 "$work/autopkgtest.log"
+  fail "autopkgtest ended with status $status"
+fi
+cat "$work/autopkgtest.summary"

@@ -13,7 +13,7 @@
 #
 # Needs root and debootstrap. VALUTOR_MIRROR and VALUTOR_SECURITY_MIRROR
 # override the archives read from this machine's apt sources.
-set -euo pipefail
+set -Eeuo pipefail
 suite=${1:-trixie}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "release test: needs root" >&2; exit 2; }
@@ -58,10 +58,16 @@ source_uris() {
       | sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p'
   } | grep -v '^$' || true
 }
-mirror=${VALUTOR_MIRROR:-$(source_uris | grep -v -e '-security' | head -n1)}
+# A tree made by debootstrap lists no security archive at all: then it is
+# derived from the main one, beside it on the same server as Debian lays its
+# archives out (".../debian" and ".../debian-security").
+mirror=${VALUTOR_MIRROR:-$(source_uris | { grep -v -e '-security' || true; } | head -n1)}
 [ -n "$mirror" ] || fail "no apt source found; set VALUTOR_MIRROR"
-security=${VALUTOR_SECURITY_MIRROR:-$(source_uris | grep -e '-security' | head -n1)}
-security=${security:-${mirror%/}-security}
+security=${VALUTOR_SECURITY_MIRROR:-$(source_uris | { grep -e '-security' || true; } | head -n1)}
+if [ -z "$security" ]; then
+  security=${mirror%/}-security
+  echo "release test: no security archive among the apt sources; using $security"
+fi
 
 make_tree() {
   debootstrap --variant=minbase "$suite" "$tree" "$mirror" >"$log" 2>&1 \
@@ -105,7 +111,9 @@ EOF
 
 in_tree() { chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"; }
 
-trap 'status=$?; print_times; exit $status' ERR
+# Every early exit says why: a failing command is named with its line (by the
+# script's own shell only), then the stage times so far.
+trap 'status=$?; [ "$BASHPID" != "$$" ] || { echo "release test: line $LINENO: \"$BASH_COMMAND\" failed with status $status" >&2; print_times; }' ERR
 timed "A fresh $suite tree (minbase, $suite $suite-updates $suite-security)" make_tree
 mount -t proc proc "$tree/proc"
 timed "Inside it: ./build.sh package-test, warnings as errors" \
