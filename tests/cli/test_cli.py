@@ -361,7 +361,7 @@ class CommandLineTest(unittest.TestCase):
                        "--decimal=point|comma", "--csv=COLUMN", "--separator", "--no-header", "--keep-going",
                        "--version", "Exit status"):
             self.assertIn(option, text)
-        self.assertRun(self.run_program("--version"), 0, "Valutor 1.0\n")
+        self.assertRun(self.run_program("--version"), 0, "Valutor 1.1\n")
         self.assertEqual(os.listdir(self.home), [])
 
     def test_messages_follow_the_language_results_never_do(self):
