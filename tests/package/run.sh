@@ -100,7 +100,9 @@ for path in /usr/bin/valutor \
     /usr/share/wine/fonts/tahoma.ttf; do
   [ -e "$tree$path" ] || fail "not installed: $path"
 done
-[ "$(in_tree valutor --version)" = "Valutor 1.0" ] || fail "valutor --version"
+# The release the package carries, major.minor ("1.1-1" gives "Valutor 1.1").
+release=$(dpkg-deb -f "$deb" Version | sed 's/-[^-]*$//; s/^\([0-9]*\.[0-9]*\).*/\1/')
+[ "$(in_tree valutor --version)" = "Valutor $release" ] || fail "valutor --version is not Valutor $release"
 
 echo "== The installed program under Xvfb"
 exec 3<> "$work/display"
