@@ -205,6 +205,11 @@ build_package() {
   local skip=()
   readelf -n "$(gcc -print-file-name=crt1.o)" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' \
     || skip=(--nocfprotection)
+  # Branch protection (PAC, BTI) is arm64's; Debian 13's hardening-check
+  # reports it on every architecture.
+  if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    skip+=(--nobranchprotection)
+  fi
   hardening-check "${skip[@]}" "$program/usr/bin/valutor"
   rm -rf "$program"
   ls "$package_dir"/valutor_*.deb

@@ -80,11 +80,15 @@ void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, con
         const std::optional<QRect> frame = serverFrameGeometry(window);
         if (!frame)
             return;
-        const QPoint wanted = where(frame->size());
+        // The frame may still have the size the window had before its last
+        // resize (a box takes its size as it is shown): where the border is
+        // known, the frame's size is the window's own grown by it.
+        const std::optional<QMargins> extents = frameExtents(window);
+        const QMargins drawn = extents.value_or(QMargins());
+        const QPoint wanted = where(extents ? window->size().grownBy(drawn) : frame->size());
         const QPoint off = wanted - frame->topLeft();
         if (qAbs(off.x()) <= kFrameTolerance && qAbs(off.y()) <= kFrameTolerance)
             return;
-        const QMargins drawn = frameExtents(window).value_or(QMargins());
         moveClientTo(window, wanted + QPoint(drawn.left(), drawn.top()));
     });
 }
