@@ -207,7 +207,10 @@ build_package() {
     || skip=(--nocfprotection)
   # Branch protection (PAC, BTI) is arm64's; Debian 13's hardening-check
   # reports it on every architecture.
-  if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+  # (Its help read whole: grep -q would quit early and fail the pipe.)
+  local checks
+  checks=$(hardening-check --help 2>&1 || true)
+  if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$checks"; then
     skip+=(--nobranchprotection)
   fi
   hardening-check "${skip[@]}" "$program/usr/bin/valutor"
