@@ -207,10 +207,7 @@ build_package() {
     || skip=(--nocfprotection)
   # Branch protection (PAC, BTI) is arm64's; Debian 13's hardening-check
   # reports it on every architecture.
-  # (Its help read whole: grep -q would quit early and fail the pipe.)
-  local checks
-  checks=$(hardening-check --help 2>&1 || true)
-  if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$checks"; then
+  if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q nobranchprotection "$(command -v hardening-check)"; then
     skip+=(--nobranchprotection)
   fi
   hardening-check "${skip[@]}" "$program/usr/bin/valutor"
