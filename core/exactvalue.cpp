@@ -10,7 +10,7 @@
 #include <string>
 
 // Exact integers for the official value: GMP, as the official conversion.
-#include <gmp.h>
+#include "core/bigquotient.h"
 
 namespace {
 
@@ -28,20 +28,7 @@ constexpr char16_t kGoesOn = u'\u2026';
 // (the reading rules of parseAmount).
 constexpr long kExponentDigitLimit = 500;
 
-class BigInteger
-{
-public:
-    BigInteger() { mpz_init(m_value); }
-    ~BigInteger() { mpz_clear(m_value); }
-    BigInteger(const BigInteger &) = delete;
-    BigInteger &operator=(const BigInteger &) = delete;
-
-    operator mpz_ptr() { return m_value; }
-    operator mpz_srcptr() const { return m_value; }
-
-private:
-    mpz_t m_value;
-};
+using exact::BigInteger;
 
 std::string decimalDigits(mpz_srcptr value)
 {
@@ -169,20 +156,10 @@ QString officialExactValue(ConversionDirection direction, const QString &amountT
     const unsigned long divisor = toEuro ? kOfficialRateMillionths : 1;
     const long power = amount.power + kExactDecimals + (toEuro ? kOfficialRateScale : -kOfficialRateScale);
 
-    BigInteger numerator;
-    BigInteger denominator;
-    BigInteger scale;
-    mpz_set_str(numerator, amount.digits.constData(), 10);
-    mpz_mul_ui(numerator, numerator, factor);
-    mpz_set_ui(denominator, divisor);
-    mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(power >= 0 ? power : -power));
-    if (power >= 0)
-        mpz_mul(numerator, numerator, scale);
-    else
-        mpz_mul(denominator, denominator, scale);
     BigInteger whole;
     BigInteger remainder;
-    mpz_tdiv_qr(whole, remainder, numerator, denominator);
+    BigInteger denominator;
+    exact::scaledQuotient(amount.digits.constData(), factor, divisor, power, whole, remainder, denominator);
     if (mpz_cmp(whole, beyondDoubleRange()) >= 0)
         throw AmountRangeError("beyond the double range");
 

@@ -14,7 +14,7 @@
 // the numbers, GMP's for every other amount. GMP is exact, well kept and
 // packaged by Debian on every release the program is built for (libgmp-dev),
 // where a decimal library is not.
-#include <gmp.h>
+#include "core/bigquotient.h"
 
 namespace {
 
@@ -142,20 +142,7 @@ std::optional<QString> smallExactResult(bool negative, const ExactAmount &amount
 #endif
 
 // An mpz_t that frees itself.
-class BigInteger
-{
-public:
-    BigInteger() { mpz_init(m_value); }
-    ~BigInteger() { mpz_clear(m_value); }
-    BigInteger(const BigInteger &) = delete;
-    BigInteger &operator=(const BigInteger &) = delete;
-
-    operator mpz_ptr() { return m_value; }
-    operator mpz_srcptr() const { return m_value; }
-
-private:
-    mpz_t m_value;
-};
+using exact::BigInteger;
 
 // The smallest magnitude in hundredths that is beyond the double range: from
 // halfway between the largest double and 2^1024 on, a double is infinite.
@@ -190,21 +177,10 @@ std::string decimalDigits(mpz_srcptr value)
 QString bigExactResult(bool negative, const ExactAmount &amount, unsigned long factor, unsigned long divisor,
                        long power)
 {
-    BigInteger numerator;
-    BigInteger denominator;
-    BigInteger scale;
-    mpz_set_str(numerator, amount.digits.c_str(), 10);
-    mpz_mul_ui(numerator, numerator, factor);
-    mpz_set_ui(denominator, divisor);
-    mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(power >= 0 ? power : -power));
-    if (power >= 0)
-        mpz_mul(numerator, numerator, scale);
-    else
-        mpz_mul(denominator, denominator, scale);
-
     BigInteger whole;
     BigInteger remainder;
-    mpz_tdiv_qr(whole, remainder, numerator, denominator);
+    BigInteger denominator;
+    exact::scaledQuotient(amount.digits.c_str(), factor, divisor, power, whole, remainder, denominator);
     BigInteger cents;
     mpz_set(cents, whole);
     mpz_mul_2exp(remainder, remainder, 1);
