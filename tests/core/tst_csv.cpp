@@ -1,6 +1,6 @@
 #include "core/csv.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "core/documentamount.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(DocumentCurrency)
 Q_DECLARE_METATYPE(DecimalHint)

@@ -2,7 +2,7 @@
 #include "core/exactvalue.h"
 #include "core/regional.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/regional.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestRegional : public QObject
 {

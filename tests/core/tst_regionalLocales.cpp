@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <langinfo.h>
 #include <locale.h>

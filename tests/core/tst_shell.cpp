@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 
 #include "urlcatcher.h"
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "testwindows.h"
 #include "windows/fonts.h"

@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 #include "core/regional.h"
 #include "windows/controls.h"

@@ -10,7 +10,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include "urlcatcher.h"
 

@@ -10,7 +10,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "urlcatcher.h"
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "windows/formImageEnterKey.h"
 #include "windows/jpegimage.h"

@@ -31,7 +31,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "boxrecorder.h"
 #include "ownedwindows.h"

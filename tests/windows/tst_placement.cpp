@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "testwindows.h"
 #include "windows/fonts.h"

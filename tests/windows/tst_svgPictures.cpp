@@ -10,7 +10,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "boxrecorder.h"
 

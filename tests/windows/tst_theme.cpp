@@ -16,7 +16,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "testwindows.h"
 #include "windows/fonts.h"

@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "testwindows.h"
 #include "windows/fonts.h"
