@@ -287,11 +287,21 @@ case "$mode" in
     stage "The Debian package (nocheck)"
     DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" build_package
     # Built once more elsewhere, by another user at another time: the same
-    # bytes.
-    stage "The Debian package built again, compared (reproducible)"
-    DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" tests/reproducible/run.sh "$package_dir"
-    stage "The package installed into a fresh Debian tree, its autopkgtests"
-    tests/package/run.sh "$package_dir"/valutor_*.deb
+    # bytes. Meanwhile the first one is installed into a fresh Debian tree
+    # and its autopkgtests run there, which waits mostly on the archive and
+    # the X server while the second build keeps the processors busy.
+    stage "The Debian package built again, compared (reproducible); alongside, installed into a fresh Debian tree with its autopkgtests"
+    (tests/package/run.sh "$package_dir"/valutor_*.deb 2>&1 | sed -u 's/^/[installed] /') &
+    installed=$!
+    reproducible_status=0
+    DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" tests/reproducible/run.sh "$package_dir" \
+      || reproducible_status=$?
+    installed_status=0
+    wait "$installed" || installed_status=$?
+    if [ "$reproducible_status" -ne 0 ] || [ "$installed_status" -ne 0 ]; then
+      echo "reproducible build: status $reproducible_status; installed package: status $installed_status" >&2
+      exit 1
+    fi
     ;;
   package)
     install_for package

@@ -27,13 +27,11 @@ mkdir -p "$artifacts"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-status=0
-for target in "${targets[@]}"; do
-  corpus="$work/$target"
+# One target per core at a time: each is a single process.
+fuzz() { # target
+  local target=$1 corpus="$work/$1" log="$build/$1.log"
   mkdir -p "$corpus"
   cp "$here/corpus/$target/"* "$corpus/"
-  log="$build/$target.log"
-  echo "== $target: ${seconds}s"
   if "$build/tests/fuzz/$target" "$corpus" \
       -dict="$here/${target#fuzz_}.dict" \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
@@ -41,9 +39,25 @@ for target in "${targets[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     echo "$target: ${runs:-?} executions, no crash"
   else
-    status=1
     tail -n 40 "$log"
     echo "$target: FAILED (log: $log, inputs: $artifacts)"
+    return 1
   fi
+}
+
+status=0
+running=0
+for target in "${targets[@]}"; do
+  if [ "$running" -ge "$(nproc)" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+  echo "== $target: ${seconds}s"
+  fuzz "$target" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
 done
 exit "$status"
