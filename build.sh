@@ -241,18 +241,28 @@ case "$mode" in
     exec "$build_dir/valutor"
     ;;
   test)
-    stage "Packages"
-    install_for test
-    stage "Build (gcc, warnings as errors)"
+    stage "Packages for the build"
+    install_missing "${run_packages[@]}" libbenchmark-dev
+    # The rest (window managers, the Wayland compositor, sanitizers, the
+    # package tools) mostly waits on the archive: it is fetched and installed
+    # while the compiler runs, and the build is configured again once it is
+    # there, so that the tests that need those programs are added.
+    stage "Build (gcc, warnings as errors); alongside, the packages for the tests"
+    (install_for test 2>&1 | sed -u 's/^/[packages] /') &
+    test_packages_job=$!
+    configure_and_build -DBUILD_TESTING=ON -DVALUTOR_BENCH=ON -DVALUTOR_WERROR=ON
+    wait "$test_packages_job" || { echo "installing the packages for the tests failed" >&2; exit 1; }
     configure_and_build -DBUILD_TESTING=ON -DVALUTOR_BENCH=ON -DVALUTOR_WERROR=ON
     stage "Tests"
     ctest --test-dir "$build_dir" --output-on-failure -j"$jobs"
 
     # The windows on the window system that does nothing (VALUTOR_X11=OFF),
     # as a port to another desktop starts: no libxcb, the window tests
-    # offscreen. Only the windows library, the program and those tests.
+    # offscreen. Only the windows library, the program and those tests,
+    # unoptimised and with Qt's and the program's assertions on (a build
+    # for checking, not for use: the quickest to compile).
     stage "Windows without X11"
-    cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTOR_X11=OFF \
+    cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVALUTOR_X11=OFF \
       -DBUILD_TESTING=ON -DVALUTOR_BENCH=OFF -DVALUTOR_WERROR=ON >/dev/null
     mapfile -t window_tests < <(cd tests/windows && ls tst_*.cpp | sed 's/\.cpp$//')
     cmake --build build-nox11 -j"$jobs" --target valutor "${window_tests[@]}"

@@ -11,6 +11,18 @@ namespace {
 // How far off a frame may be before the window is moved to its place.
 constexpr int kFrameTolerance = 2;
 
+// The size a window is shown at. A window of fixed size (every dialog and
+// box of the program) has it whatever the window manager last reported: some
+// report the native window's size from before Qt resized it (100x30, or
+// 640x480) in a notice that arrives after the resize, and Qt takes it in.
+QSize shownSize(const QWidget *window)
+{
+    const QSize fixed = window->minimumSize();
+    if (!fixed.isEmpty() && fixed == window->maximumSize())
+        return fixed;
+    return window->size();
+}
+
 } // namespace
 
 QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
@@ -66,7 +78,7 @@ void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, con
 {
     // Before its native window exists Qt places a window by its outer
     // frame; afterwards by its client area.
-    const QPoint frameTopLeft = where(window->size().grownBy(border));
+    const QPoint frameTopLeft = where(shownSize(window).grownBy(border));
     if (!window->testAttribute(Qt::WA_WState_Created))
         window->move(frameTopLeft);
     else
@@ -80,12 +92,16 @@ void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, con
         const std::optional<QRect> frame = serverFrameGeometry(window);
         if (!frame)
             return;
+        // Until the border is known the frame is not yet in its place (a
+        // window manager may reparent the window into a frame at 0,0 first).
         // The frame may still have the size the window had before its last
-        // resize (a box takes its size as it is shown): where the border is
-        // known, the frame's size is the window's own grown by it.
+        // resize (a box takes its size as it is shown): its size is the
+        // window's own grown by the border.
         const std::optional<QMargins> extents = frameExtents(window);
-        const QMargins drawn = extents.value_or(QMargins());
-        const QPoint wanted = where(extents ? window->size().grownBy(drawn) : frame->size());
+        if (!extents)
+            return;
+        const QMargins drawn = *extents;
+        const QPoint wanted = where(shownSize(window).grownBy(drawn));
         const QPoint off = wanted - frame->topLeft();
         if (qAbs(off.x()) <= kFrameTolerance && qAbs(off.y()) <= kFrameTolerance)
             return;
