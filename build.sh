@@ -250,22 +250,42 @@ case "$mode" in
     stage "Build (gcc, warnings as errors); alongside, the packages for the tests"
     (install_for test 2>&1 | sed -u 's/^/[packages] /') &
     test_packages_job=$!
-    configure_and_build -DBUILD_TESTING=ON -DVALUTOR_BENCH=ON -DVALUTOR_WERROR=ON
+    # Optimised as the package is, without debug information: the same code,
+    # compiled sooner.
+    test_build=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+                -DBUILD_TESTING=ON -DVALUTOR_BENCH=ON -DVALUTOR_WERROR=ON)
+    configure_and_build "${test_build[@]}"
     wait "$test_packages_job" || { echo "installing the packages for the tests failed" >&2; exit 1; }
-    configure_and_build -DBUILD_TESTING=ON -DVALUTOR_BENCH=ON -DVALUTOR_WERROR=ON
-    stage "Tests"
-    ctest --test-dir "$build_dir" --output-on-failure -j"$jobs"
-
+    configure_and_build "${test_build[@]}"
     # The windows on the window system that does nothing (VALUTOR_X11=OFF),
     # as a port to another desktop starts: no libxcb, the window tests
     # offscreen. Only the windows library, the program and those tests,
     # unoptimised and with Qt's and the program's assertions on (a build
-    # for checking, not for use: the quickest to compile).
-    stage "Windows without X11"
-    cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVALUTOR_X11=OFF \
-      -DBUILD_TESTING=ON -DVALUTOR_BENCH=OFF -DVALUTOR_WERROR=ON >/dev/null
+    # for checking, not for use: the quickest to compile). It is compiled
+    # while the tests run, which mostly wait on X servers and window
+    # managers.
+    stage "Tests; alongside, the windows built without X11"
     mapfile -t window_tests < <(cd tests/windows && ls tst_*.cpp | sed 's/\.cpp$//')
-    cmake --build build-nox11 -j"$jobs" --target valutor "${window_tests[@]}"
+    mkdir -p build-nox11
+    nox11_log=build-nox11/build.log
+    (cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVALUTOR_X11=OFF \
+       -DBUILD_TESTING=ON -DVALUTOR_BENCH=OFF -DVALUTOR_WERROR=ON \
+       && cmake --build build-nox11 -j"$jobs" --target valutor "${window_tests[@]}") >"$nox11_log" 2>&1 &
+    nox11_build=$!
+    tests_status=0
+    ctest --test-dir "$build_dir" --output-on-failure -j"$jobs" || tests_status=$?
+    nox11_status=0
+    wait "$nox11_build" || nox11_status=$?
+    if [ "$tests_status" -ne 0 ]; then
+      echo "the tests failed (status $tests_status)" >&2
+      exit 1
+    fi
+    stage "Windows without X11: their tests offscreen"
+    if [ "$nox11_status" -ne 0 ]; then
+      tail -n 60 "$nox11_log"
+      echo "the build without X11 failed (status $nox11_status; log: $nox11_log)" >&2
+      exit 1
+    fi
     if grep -qi xcb build-nox11/CMakeFiles/valutor.dir/link.txt \
       build-nox11/windows/CMakeFiles/valutor_windows.dir/flags.make; then
       echo "the build without X11 still uses libxcb" >&2
