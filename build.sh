@@ -263,14 +263,15 @@ case "$mode" in
     # unoptimised and with Qt's and the program's assertions on (a build
     # for checking, not for use: the quickest to compile). It is compiled
     # while the tests run, which mostly wait on X servers and window
-    # managers.
+    # managers, at the lowest priority, so that it takes only the time they
+    # leave.
     stage "Tests; alongside, the windows built without X11"
     mapfile -t window_tests < <(cd tests/windows && ls tst_*.cpp | sed 's/\.cpp$//')
     mkdir -p build-nox11
     nox11_log=build-nox11/build.log
     (cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVALUTOR_X11=OFF \
        -DBUILD_TESTING=ON -DVALUTOR_BENCH=OFF -DVALUTOR_WERROR=ON \
-       && cmake --build build-nox11 -j"$jobs" --target valutor "${window_tests[@]}") >"$nox11_log" 2>&1 &
+       && nice -n 19 cmake --build build-nox11 -j"$jobs" --target valutor "${window_tests[@]}") >"$nox11_log" 2>&1 &
     nox11_build=$!
     tests_status=0
     ctest --test-dir "$build_dir" --output-on-failure -j"$jobs" || tests_status=$?
