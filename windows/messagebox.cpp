@@ -96,6 +96,9 @@ void present(const MessageRecord &record, QWidget *parent)
     box.setEscapeButton(QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     applyDesignedLook(&box);
+    // Its native window is made at this size; a window manager may frame it
+    // by that first size before the box takes its own as it is shown.
+    box.adjustSize();
     openBoxes.append(&box);
     box.exec();
     openBoxes.removeOne(&box);

@@ -89,23 +89,22 @@ void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, con
     whenFramed(window, [window = QPointer<QWidget>(window), where] {
         if (!window)
             return;
+        // Until the border is known the frame is not yet in its place (a
+        // window manager may reparent the window into a frame at 0,0 first).
+        const std::optional<QMargins> drawn = frameExtents(window);
+        if (!drawn)
+            return;
         const std::optional<QRect> frame = serverFrameGeometry(window);
         if (!frame)
             return;
-        // Until the border is known the frame is not yet in its place (a
-        // window manager may reparent the window into a frame at 0,0 first).
         // The frame may still have the size the window had before its last
         // resize (a box takes its size as it is shown): its size is the
         // window's own grown by the border.
-        const std::optional<QMargins> extents = frameExtents(window);
-        if (!extents)
-            return;
-        const QMargins drawn = *extents;
-        const QPoint wanted = where(shownSize(window).grownBy(drawn));
+        const QPoint wanted = where(shownSize(window).grownBy(*drawn));
         const QPoint off = wanted - frame->topLeft();
         if (qAbs(off.x()) <= kFrameTolerance && qAbs(off.y()) <= kFrameTolerance)
             return;
-        moveClientTo(window, wanted + QPoint(drawn.left(), drawn.top()));
+        moveClientTo(window, wanted + QPoint(drawn->left(), drawn->top()));
     });
 }
 
