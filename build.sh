@@ -41,7 +41,8 @@ run_packages=(
 # llvm's symbolizer, for readable reports and for the leak suppressions), the
 # fuzzer, the desktop-file and metainfo validators, the benchmarks, a Wayland
 # session with XWayland, a dark style, locales to try, and four window
-# managers to run the program under (KWin with its own border theme).
+# managers to run the program under (KWin with its own border theme), and a
+# compiler cache, so that the build without X11 compiles only what differs.
 test_packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   clang libclang-rt-dev llvm
@@ -49,6 +50,7 @@ test_packages=(
   python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev poppler-utils
   weston xwayland qt6-wayland adwaita-qt6 locales
   openbox xfwm4 icewm kwin-x11 kwin-style-breeze fluxbox wmctrl
+  ccache
 )
 # What building the Debian package adds (dpkg-buildpackage also wants the
 # build-essential set), and what checks it: lintian, hardening-check (in
@@ -242,7 +244,7 @@ case "$mode" in
     ;;
   test)
     stage "Packages for the build"
-    install_missing "${run_packages[@]}" libbenchmark-dev
+    install_missing "${run_packages[@]}" libbenchmark-dev ccache
     # The rest (window managers, the Wayland compositor, sanitizers, the
     # package tools) mostly waits on the archive: it is fetched and installed
     # while the compiler runs, and the build is configured again once it is
@@ -251,42 +253,32 @@ case "$mode" in
     (install_for test 2>&1 | sed -u 's/^/[packages] /') &
     test_packages_job=$!
     # Optimised as the package is, without debug information: the same code,
-    # compiled sooner.
-    test_build=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
-                -DBUILD_TESTING=ON -DVALUTOR_BENCH=ON -DVALUTOR_WERROR=ON)
-    configure_and_build "${test_build[@]}"
+    # compiled sooner. Through a compiler cache of its own (build-ccache):
+    # the build without X11 below is configured afresh but compiles the same
+    # units with the same flags, so the compiler runs again only for what
+    # the window system changes. The cache names files relative to the
+    # tree, and both build folders lie directly in it.
+    export CCACHE_DIR=$PWD/build-ccache CCACHE_BASEDIR=$PWD
+    test_flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+                -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DBUILD_TESTING=ON -DVALUTOR_WERROR=ON)
+    configure_and_build "${test_flags[@]}" -DVALUTOR_BENCH=ON
     wait "$test_packages_job" || { echo "installing the packages for the tests failed" >&2; exit 1; }
-    configure_and_build "${test_build[@]}"
+    configure_and_build "${test_flags[@]}" -DVALUTOR_BENCH=ON
+    stage "Tests"
+    ctest --test-dir "$build_dir" --output-on-failure -j"$jobs" || {
+      echo "the tests failed" >&2
+      exit 1
+    }
     # The windows on the window system that does nothing (VALUTOR_X11=OFF),
-    # as a port to another desktop starts: no libxcb, the window tests
-    # offscreen. Only the windows library, the program and those tests,
-    # unoptimised and with Qt's and the program's assertions on (a build
-    # for checking, not for use: the quickest to compile). It is compiled
-    # while the tests run, which mostly wait on X servers and window
-    # managers, at the lowest priority, so that it takes only the time they
-    # leave.
-    stage "Tests; alongside, the windows built without X11"
+    # as a port to another desktop starts: configured on its own, without
+    # libxcb, with the flags of the build above. Only the windows library,
+    # the program and the window tests, which then run offscreen.
+    stage "Windows without X11: built, their tests offscreen"
     mapfile -t window_tests < <(cd tests/windows && ls tst_*.cpp | sed 's/\.cpp$//')
-    mkdir -p build-nox11
-    nox11_log=build-nox11/build.log
-    (cmake -S . -B build-nox11 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVALUTOR_X11=OFF \
-       -DBUILD_TESTING=ON -DVALUTOR_BENCH=OFF -DVALUTOR_WERROR=ON \
-       && nice -n 19 cmake --build build-nox11 -j"$jobs" --target valutor "${window_tests[@]}") >"$nox11_log" 2>&1 &
-    nox11_build=$!
-    tests_status=0
-    ctest --test-dir "$build_dir" --output-on-failure -j"$jobs" || tests_status=$?
-    nox11_status=0
-    wait "$nox11_build" || nox11_status=$?
-    if [ "$tests_status" -ne 0 ]; then
-      echo "the tests failed (status $tests_status)" >&2
-      exit 1
-    fi
-    stage "Windows without X11: their tests offscreen"
-    if [ "$nox11_status" -ne 0 ]; then
-      tail -n 60 "$nox11_log"
-      echo "the build without X11 failed (status $nox11_status; log: $nox11_log)" >&2
-      exit 1
-    fi
+    ccache --zero-stats >/dev/null
+    cmake -S . -B build-nox11 "${test_flags[@]}" -DVALUTOR_X11=OFF -DVALUTOR_BENCH=OFF
+    cmake --build build-nox11 -j"$jobs" --target valutor "${window_tests[@]}"
+    ccache --show-stats | grep -Ei 'hits|misses' || true
     if grep -qi xcb build-nox11/CMakeFiles/valutor.dir/link.txt \
       build-nox11/windows/CMakeFiles/valutor_windows.dir/flags.make; then
       echo "the build without X11 still uses libxcb" >&2
@@ -294,6 +286,14 @@ case "$mode" in
     fi
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-nox11 --output-on-failure -j"$jobs" \
       -R "^($(IFS='|'; echo "${window_tests[*]}"))\$"
+
+    # The fresh Debian tree that the package is installed into at the end is
+    # made meanwhile: it waits mostly on the archive.
+    fresh_tree_parent=$(mktemp -d /var/tmp/valutor-host-tree.XXXXXX)
+    fresh_tree=$fresh_tree_parent/tree
+    (tests/package/run.sh --fresh-tree "$fresh_tree" 2>&1 | sed -u 's/^/[fresh tree] /') &
+    fresh_tree_job=$!
+    trap 'wait "$fresh_tree_job" 2>/dev/null; rm -rf --one-file-system "$fresh_tree_parent"; print_stage_times' EXIT
 
     # One clang build serves both: the core and its tests under the
     # sanitizers, and the fuzz targets (whose core is the same sanitized,
@@ -322,7 +322,9 @@ case "$mode" in
     # and its autopkgtests run there, which waits mostly on the archive and
     # the X server while the second build keeps the processors busy.
     stage "The Debian package built again, compared (reproducible); alongside, installed into a fresh Debian tree with its autopkgtests"
-    (tests/package/run.sh "$package_dir"/valutor_*.deb 2>&1 | sed -u 's/^/[installed] /') &
+    wait "$fresh_tree_job" || { echo "making the fresh Debian tree failed" >&2; exit 1; }
+    (VALUTOR_FRESH_TREE=$fresh_tree tests/package/run.sh "$package_dir"/valutor_*.deb 2>&1 \
+       | sed -u 's/^/[installed] /') &
     installed=$!
     reproducible_status=0
     DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" tests/reproducible/run.sh "$package_dir" \

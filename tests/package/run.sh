@@ -10,6 +10,7 @@
 # 100 pounds convert to 170.86.
 #
 #   tests/package/run.sh path/to/valutor_VERSION_ARCH.deb
+#   tests/package/run.sh --fresh-tree DIR   (only makes the fresh tree)
 #
 # Then runs the package's own tests (debian/tests) with autopkgtest in the
 # same tree.
@@ -17,8 +18,8 @@
 # Needs root, debootstrap, autopkgtest, Xvfb, xdotool, xclip, xprop. The tree uses this
 # machine's apt sources and apt settings; VALUTOR_MIRROR overrides the
 # archive that debootstrap fetches from. VALUTOR_FRESH_TREE names a fresh
-# minbase tree of this release made beforehand, which the test then uses
-# (and removes) instead of running debootstrap. VALUTOR_PACKAGE_SCREENSHOT=
+# minbase tree of this release made beforehand (--fresh-tree), which the test
+# then uses (and removes) instead of running debootstrap. VALUTOR_PACKAGE_SCREENSHOT=
 # file.png keeps a picture of the screen after the conversion (needs
 # ImageMagick).
 set -Eeuo pipefail
@@ -26,10 +27,36 @@ set -Eeuo pipefail
 # script's own shell only: a subshell's failure is named by the command that
 # ran it).
 trap 'status=$?; [ "$BASHPID" != "$$" ] || echo "package test: line $LINENO: \"$BASH_COMMAND\" failed with status $status" >&2' ERR
-[ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 valutor_VERSION_ARCH.deb" >&2; exit 2; }
-deb=$(realpath "$1")
+usage() { echo "usage: $0 valutor_VERSION_ARCH.deb | --fresh-tree DIR" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+fail() { echo "package test: $*" >&2; exit 1; }
+
+# The archive this machine installs from: the first non-security entry of its
+# apt sources (deb822 or one-line form).
+system_mirror() {
+  {
+    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs:[[:space:]]*//p' | tr ' ' '\n'
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
+      | sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p'
+  } | grep -v -e '-security' -e '^$' | head -n1 || true
+}
+mirror=${VALUTOR_MIRROR:-$(system_mirror)}
+[ -n "$mirror" ] || fail "no apt source found; set VALUTOR_MIRROR"
+
+# --fresh-tree DIR only makes the fresh tree, in the new folder DIR, for a
+# later run with VALUTOR_FRESH_TREE=DIR: the tree can be made while other
+# work runs, since it waits mostly on the archive.
+if [ "${1:-}" = --fresh-tree ]; then
+  [ $# -eq 2 ] && [ ! -e "$2" ] || usage
+  mkdir -p "$2"
+  debootstrap --variant=minbase "$suite" "$2" "$mirror" >"$2.debootstrap.log" 2>&1 \
+    || { tail -n 20 "$2.debootstrap.log"; rm -rf --one-file-system "$2"; fail "debootstrap failed"; }
+  rm -f "$2.debootstrap.log"
+  exit 0
+fi
+[ $# -eq 1 ] && [ -f "$1" ] || usage
+deb=$(realpath "$1")
 
 if [ -n "${VALUTOR_FRESH_TREE:-}" ]; then
   tree=$(realpath "$VALUTOR_FRESH_TREE")
@@ -50,19 +77,6 @@ cleanup() {
   rm -rf --one-file-system "$tree" "$work"
 }
 trap cleanup EXIT
-fail() { echo "package test: $*" >&2; exit 1; }
-
-# The archive this machine installs from: the first non-security entry of its
-# apt sources (deb822 or one-line form).
-system_mirror() {
-  {
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs:[[:space:]]*//p' | tr ' ' '\n'
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
-      | sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p'
-  } | grep -v -e '-security' -e '^$' | head -n1 || true
-}
-mirror=${VALUTOR_MIRROR:-$(system_mirror)}
-[ -n "$mirror" ] || fail "no apt source found; set VALUTOR_MIRROR"
 
 if [ -n "${VALUTOR_FRESH_TREE:-}" ]; then
   echo "== The fresh $suite tree $tree"
