@@ -257,8 +257,9 @@ case "$mode" in
     # the build without X11 below is configured afresh but compiles the same
     # units with the same flags, so the compiler runs again only for what
     # the window system changes. The cache names files relative to the
-    # tree, and both build folders lie directly in it.
-    export CCACHE_DIR=$PWD/build-ccache CCACHE_BASEDIR=$PWD
+    # tree, and both build folders lie directly in it; the tests' shared
+    # precompiled headers are cached too (as the cache's manual says).
+    export CCACHE_DIR=$PWD/build-ccache CCACHE_BASEDIR=$PWD CCACHE_SLOPPINESS=pch_defines,time_macros
     test_flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
                 -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DBUILD_TESTING=ON -DVALUTOR_WERROR=ON)
     configure_and_build "${test_flags[@]}" -DVALUTOR_BENCH=ON

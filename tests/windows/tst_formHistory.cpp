@@ -265,7 +265,9 @@ void TestFormHistory::longListKeepsTheWindowAnswering()
     const HistoryItem list = waitForList(history, lines.join(u'\n'), &ms);
     QCOMPARE(list.entries.size(), 100000);
     QCOMPARE(list.totals.convertedLines, 100000);
-    QVERIFY2(ticks > 2, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(ms)));
+    // The ticker fires between slices of about 30 ms; a quick machine
+    // converts the list in a few slices.
+    QVERIFY2(ticks >= (ms < 150 ? 1 : 3), qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(ms)));
     if (ms > 1500)
         QVERIFY(progressShown);
     QCOMPARE(m_window->historyModel()->rowCount(), 100000 + 3);
