@@ -16,118 +16,9 @@
 # Figures are printed as they are measured; every wait is bounded.
 set -uo pipefail
 program=$1
-wm=${VALUTOR_WM:-none}
 shots=${VALUTOR_WM_SHOTS:-}
-timeout=20
-tolerance=2
-work=$(mktemp -d)
-export XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_CONFIG_HOME"
-settings=$XDG_CONFIG_HOME/valutor.ini
-app=
-failures=0
-cleanup() {
-  [ -z "$app" ] || kill "$app" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-say() { echo "[$wm] $*"; }
-bad() {
-  say "FAIL: $*"
-  failures=$((failures + 1))
-}
-die() {
-  say "FAIL: $*"
-  if [ -s "$work/program.log" ]; then
-    say "the program said:"
-    sed 's/^/  /' "$work/program.log"
-  fi
-  exit 1
-}
-
-# The id of the visible window whose title is exactly $1, waiting for it.
-window() {
-  local id
-  for _ in $(seq $((timeout * 10))); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    [ -n "$app" ] && ! kill -0 "$app" 2>/dev/null && return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits until no visible window has the title $1.
-gone() {
-  for _ in $(seq $((timeout * 10))); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits until a menu of the program pops up (a visible window of its own
-# other than the converter window) and prints its id: keys meant for the
-# menu must not reach the window before it is there.
-popup() {
-  local id
-  for _ in $(seq $((timeout * 10))); do
-    id=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$main" | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# "left top width height" of a window's outer frame: its client area as the
-# X server has it, grown by the frame extents the window manager set.
-frame() {
-  local info extents
-  info=$(xwininfo -id "$1") || return 1
-  local x y w h
-  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  w=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
-  h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
-  read -r l r t b <<<"${extents:-0 0 0 0}"
-  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
-
-# Waits until a window's frame stays the same for a moment (the window
-# manager has placed and framed it).
-settled() {
-  # The same frame in four looks in a row: a loaded window manager may take
-  # a few hundred milliseconds to follow a window that takes its size as it
-  # is shown.
-  local last= now same=0
-  for _ in $(seq $((timeout * 10))); do
-    now=$(frame "$1")
-    if [ -n "$now" ] && [ "$now" = "$last" ]; then
-      same=$((same + 1))
-      [ "$same" -ge 3 ] && { echo "$now"; return 0; }
-    else
-      same=0
-    fi
-    last=$now
-    sleep 0.15
-  done
-  echo "$now"
-}
-
-# Checks that frame $2 is centred on frame $3 within the tolerance.
-centred() {
-  local name=$1
-  read -r x y w h <<<"$2"
-  read -r ox oy ow oh <<<"$3"
-  local dx=$(((2 * x + w) - (2 * ox + ow))) dy=$(((2 * y + h) - (2 * oy + oh)))
-  # Half-pixel units: the centres differ by dx/2, dy/2.
-  say "$name: frame $x,$y ${w}x$h, centre off by $((dx / 2)),$((dy / 2))"
-  if [ $((dx < 0 ? -dx : dx)) -gt $((2 * tolerance)) ] || [ $((dy < 0 ? -dy : dy)) -gt $((2 * tolerance)) ]; then
-    bad "$name is not centred within $tolerance px"
-  fi
-}
+# shellcheck source=helpers.sh
+. "$(dirname "$0")/helpers.sh"
 
 # What the window manager lets the user do with an owned window, and
 # whether it keeps out of the taskbar.
@@ -178,22 +69,6 @@ start() {
   main=$(window ' Valutor Currency Converter') || die "no converter window"
 }
 
-# Closes the program through its File menu and waits for it to end.
-stop() {
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key alt+f
-  popup >/dev/null || die "Alt+F opened no File menu"
-  xdotool key x
-  for _ in $(seq $((timeout * 10))); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app" 2>/dev/null && die "File, Exit did not end the program"
-  wait "$app"
-  app=
-}
-
-place() { sed -n "s/^$1=//p" "$settings" | tr -d '\r'; }
 
 # The X or Y ($2) of the client area's corner in xwininfo's report $1.
 corner() { awk -v axis="$2" '$0 ~ "Absolute upper-left " axis {print $NF}' <<<"$1"; }
@@ -233,12 +108,6 @@ mainframe=$(settled "$main")
 say "converter window: frame ${mainframe// /,}"
 fixed "converter window" "$main"
 file_menu
-
-open_dialog() { # title, keys
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key "$2"
-  window "$1"
-}
 
 for entry in "Change Rate:ctrl+r" "Change On-line Rates Link:ctrl+l" "About:alt+h a"; do
   title=${entry%%:*}
