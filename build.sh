@@ -37,14 +37,15 @@ run_packages=(
   libgl-dev libjpeg-dev libgmp-dev libxcb1-dev
   fonts-wine fonts-dejavu-core
 )
-# What the tests add: a display for the real-program check, sanitizers (with
+# What the tests add: a display for the real-program check (and xrandr, to
+# lay out two monitors on it), sanitizers (with
 # llvm's symbolizer, for readable reports and for the leak suppressions), the
 # fuzzer, the desktop-file and metainfo validators, the benchmarks, a Wayland
 # session with XWayland, a dark style, locales to try, and four window
 # managers to run the program under (KWin with its own border theme), and a
 # compiler cache, so that the build without X11 compiles only what differs.
 test_packages=(
-  xvfb xauth xdotool xclip x11-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
   clang libclang-rt-dev llvm
   desktop-file-utils appstream
   python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev poppler-utils
