@@ -50,7 +50,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        // The box takes its final size here.
+        // The box takes its final size here. Qt's own centring by its guess
+        // of the frame is left out: the box is placed below, and a window
+        // manager that takes no move would answer that first move by
+        // putting the box in its corner.
+        setAttribute(Qt::WA_Moved);
         QMessageBox::showEvent(event);
         setCloseBoxOnlyBorder(this);
         const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;

@@ -79,6 +79,10 @@ void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, con
     // Before its native window exists Qt places a window by its outer
     // frame; afterwards by its client area.
     const QPoint frameTopLeft = where(shownSize(window).grownBy(border));
+    // A window manager that takes the place only as it maps the window
+    // takes no move later either.
+    if (placeForMapping(window, frameTopLeft))
+        return;
     if (!window->testAttribute(Qt::WA_WState_Created))
         window->move(frameTopLeft);
     else

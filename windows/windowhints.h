@@ -76,6 +76,16 @@ std::optional<QRect> serverFrameGeometry(const QWidget *window);
 // frame.
 void moveClientTo(QWidget *window, const QPoint &clientTopLeft);
 
+// Under a window manager that takes a window's place only from where its
+// native window lies as it maps it, ignoring every move asked of it, and
+// that places any window transient for a shown one itself (weston's X11
+// window manager, which puts the visible frame's top-left at that place):
+// puts the window, not yet mapped, so that its outer frame's top-left lands
+// at frameTopLeft, and makes it transient for no shown window. Creates the
+// native window. Returns false, and does nothing, under any other window
+// manager.
+bool placeForMapping(QWidget *window, const QPoint &frameTopLeft);
+
 // Starts watching the window system for what Qt misses: the border of each
 // window as the window manager sets it, window managers that report a wrong
 // place or none at all. Call once, after the application object exists.

@@ -45,6 +45,11 @@ std::optional<QRect> serverFrameGeometry(const QWidget *)
     return std::nullopt;
 }
 
+bool placeForMapping(QWidget *, const QPoint &)
+{
+    return false;
+}
+
 void watchWindowSystem()
 {
 }

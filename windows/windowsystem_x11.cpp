@@ -47,6 +47,10 @@ constexpr uint32_t kSourceApplication = 1;
 // The flag of an event that a client (the window manager) sent.
 constexpr uint8_t kSentEvent = 0x80;
 
+// The visible border weston's X11 window manager draws around every window
+// (its theme's border width and title bar height), in device pixels.
+constexpr QMargins kWestonBorder(6, 27, 6, 6);
+
 // How long after a window is about to be shown its framing is reported.
 constexpr int kFramedWatchMs = 1500;
 
@@ -148,6 +152,34 @@ bool managerRunning(xcb_connection_t *c)
         return false;
     const std::vector<uint32_t> itself = values32(c, named.front(), check, XCB_ATOM_WINDOW);
     return !itself.empty() && itself.front() == named.front();
+}
+
+// The name the running window manager gives itself (_NET_WM_NAME on the
+// window it names on the root window); empty when none runs.
+QByteArray managerName(xcb_connection_t *c)
+{
+    if (!managerRunning(c))
+        return {};
+    const std::vector<uint32_t> named =
+        values32(c, rootWindow(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    constexpr uint32_t kMaxLength = 256;
+    const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
+    const auto reply = answer<xcb_get_property_reply_t>(
+        c, xcb_get_property_reply,
+        xcb_get_property(c, 0, named.front(), atom(c, "_NET_WM_NAME"), utf8, 0, kMaxLength / 4));
+    if (!reply || reply->format != 8 || reply->type != utf8)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+// weston's X11 window manager takes a window's place only from where the
+// window lies when it maps it (as the top-left of the frame it draws) and
+// answers every move asked of a window by putting it at a fixed corner; a
+// window transient for a shown one it puts wherever it likes.
+bool managerPlacesOnlyAtMapping(xcb_connection_t *c)
+{
+    return managerName(c) == "Weston WM";
 }
 
 bool supportedByWindowManager(xcb_connection_t *c, const char *name)
@@ -285,6 +317,25 @@ QPoint fromDevicePixels(const QPoint &point, const QWidget *window)
     const QPoint origin = best->geometry().topLeft();
     const qreal ratio = best->devicePixelRatio() > 0 ? best->devicePixelRatio() : 1.0;
     const QPointF beyond = QPointF(point - origin) / ratio;
+    return origin + QPoint(qRound(beyond.x()), qRound(beyond.y()));
+}
+
+// A point on the screen in Qt's pixels to device pixels: the inverse of
+// fromDevicePixels().
+QPoint toDevicePixels(const QPoint &point, const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    for (const QScreen *each : QGuiApplication::screens()) {
+        if (each->geometry().contains(point)) {
+            screen = each;
+            break;
+        }
+    }
+    if (!screen)
+        return point;
+    const QPoint origin = screen->geometry().topLeft();
+    const qreal ratio = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
+    const QPointF beyond = QPointF(point - origin) * ratio;
     return origin + QPoint(qRound(beyond.x()), qRound(beyond.y()));
 }
 
@@ -460,6 +511,11 @@ std::optional<QMargins> expectedFrameExtents(QWidget *window)
         return std::nullopt;
     const xcb_window_t id = xcb_window_t(window->winId());
     std::optional<QMargins> extents = readFrameExtents(c, id);
+    // weston's window manager draws the same border, of its theme's fixed
+    // sizes, around every window; what the window tree shows of the last
+    // one may still include its invisible margin.
+    if (!extents && managerPlacesOnlyAtMapping(c))
+        extents = kWestonBorder;
     if (!extents) {
         const Watch &known = watch();
         extents = known.dialogs.contains(id) ? known.lastDialogBorder : known.lastOtherBorder;
@@ -490,6 +546,35 @@ std::optional<QRect> serverFrameGeometry(const QWidget *window)
     const QRect client(fromDevicePixels(*position, window), window->size());
     const std::optional<QMargins> extents = frameExtents(window);
     return extents ? client.marginsAdded(*extents) : client;
+}
+
+bool placeForMapping(QWidget *window, const QPoint &frameTopLeft)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window->isWindow() || window->testAttribute(Qt::WA_Mapped) || !managerPlacesOnlyAtMapping(c))
+        return false;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    // Qt makes a window with no transient parent transient for its client
+    // leader, which is never shown: the window manager then keeps to the
+    // window's place.
+    if (QWindow *handle = window->windowHandle())
+        handle->setTransientParent(nullptr);
+    // The move goes to the X server itself: asked of the window manager, it
+    // would put the window in its corner. While the window is left alone by
+    // the window manager (override-redirect), Qt's own move goes straight
+    // through too, and Qt knows where the window is. The place is the client
+    // area's for Qt, which then adds no frame of its own when it shows the
+    // window (as it would to a place given by move()).
+    const uint32_t leftAlone = 1;
+    const uint32_t managed = 0;
+    xcb_change_window_attributes(c, id, XCB_CW_OVERRIDE_REDIRECT, &leftAlone);
+    window->setGeometry(QRect(frameTopLeft, window->size()));
+    const QPoint device = toDevicePixels(frameTopLeft, window);
+    const uint32_t place[] = {uint32_t(int32_t(device.x())), uint32_t(int32_t(device.y()))};
+    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_change_window_attributes(c, id, XCB_CW_OVERRIDE_REDIRECT, &managed);
+    xcb_flush(c);
+    return true;
 }
 
 namespace {
