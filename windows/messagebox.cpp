@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QList>
 #include <QMessageBox>
 #include <QScreen>
@@ -60,7 +61,11 @@ protected:
         const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
         if (owner)
             skipTaskbarAndPager(this);
-        const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+        // Qt's centring would also have chosen the screen: the owner's, or
+        // else the one under the mouse pointer.
+        const QScreen *shownOn = owner ? owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+        if (!shownOn)
+            shownOn = QGuiApplication::primaryScreen();
         if (!shownOn)
             return;
         const QRect area = shownOn->geometry();
