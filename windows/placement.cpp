@@ -118,8 +118,12 @@ void DialogPlacement::place(QWidget *window)
     // the native window, and window managers drop the state of a hidden one.
     setCloseBoxOnlyBorder(window);
     skipTaskbarAndPager(window);
-    if (m_placed)
+    if (m_placed) {
+        // Where the user left it: a window manager that takes the place only
+        // as it maps the window is told it again.
+        placeAgainForMapping(window);
         return;
+    }
     m_placed = true;
 
     // The window it belongs to: the converter window for every dialog and

@@ -86,6 +86,13 @@ void moveClientTo(QWidget *window, const QPoint &clientTopLeft);
 // manager.
 bool placeForMapping(QWidget *window, const QPoint &frameTopLeft);
 
+// The same for a window shown before, at every later showing: Qt makes its
+// native window anew for each showing, which such a window manager would
+// place itself. Puts the outer frame where it was when the window was last
+// shown (where the user left it). Returns false, and does nothing, under any
+// other window manager.
+bool placeAgainForMapping(QWidget *window);
+
 // Starts watching the window system for what Qt misses: the border of each
 // window as the window manager sets it, window managers that report a wrong
 // place or none at all. Call once, after the application object exists.

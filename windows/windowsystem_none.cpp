@@ -50,6 +50,11 @@ bool placeForMapping(QWidget *, const QPoint &)
     return false;
 }
 
+bool placeAgainForMapping(QWidget *)
+{
+    return false;
+}
+
 void watchWindowSystem()
 {
 }

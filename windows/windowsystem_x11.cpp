@@ -577,6 +577,15 @@ bool placeForMapping(QWidget *window, const QPoint &frameTopLeft)
     return true;
 }
 
+bool placeAgainForMapping(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window->isWindow() || !managerPlacesOnlyAtMapping(c))
+        return false;
+    const QMargins border = scaled(kWestonBorder, ratioOf(window));
+    return placeForMapping(window, window->geometry().topLeft() - QPoint(border.left(), border.top()));
+}
+
 namespace {
 
 // Watches what the X server and the window manager say about the program's

@@ -11,7 +11,9 @@
 #  - Alt+F opens the File menu right under the menu bar, and weston shows it
 #    there;
 #  - Ctrl+R opens Change Rate centred on the converter window by the frames
-#    weston draws, and weston shows it there;
+#    weston draws, and weston shows it there, at the first showing and again
+#    at the second (after Cancel);
+#  - the input message is centred on the screen at both of two showings;
 #  - weston frames the window without telling the border: five starts must
 #    leave the window where it was (no creep by the border's width at every
 #    start).
@@ -219,19 +221,48 @@ poll "weston does not show the File menu where the XWayland display has it" show
 press Escape
 poll "Escape did not close the File menu" bash -c "! xdotool search --onlyvisible --pid $app 2>/dev/null | grep -vxq $main"
 
+# weston gives the keyboard to no window when one of the program's closes; a
+# click on the converter window's title bar gives it back, as a user would.
+to_converter() {
+  local x y
+  read -r x y _ _ <<<"$(geometry "$main")"
+  click $((x + 20)) $((y - 12))
+  poll "a click on its title bar did not give the converter window the keyboard" \
+    bash -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $main ]"
+}
+
 # Change Rate is centred on the converter window's frame as weston draws it:
 # weston's frame window less an invisible margin that is the same all round,
-# so the centres of the frame windows are those of the visible frames.
-press ctrl+r
-poll "Ctrl+R opened no Change Rate" visible '^Change Rate$' >/dev/null
-dialog=$(visible '^Change Rate$')
-centred "Change Rate on the converter window" "$(settled "$dialog")" "$(settled "$main")" ||
-  fail "Change Rate is not centred on the converter window within $tolerance px"
-poll "weston does not show Change Rate where the XWayland display has it" shown_as_placed "$dialog"
-# Cancel (the picture button at 157,90, 32 px square) closes it.
-read -r dx dy _ _ <<<"$(geometry "$dialog")"
-click $((dx + 173)) $((dy + 106))
-poll "a click on Cancel did not close Change Rate" hidden '^Change Rate$'
+# so the centres of the frame windows are those of the visible frames. Qt
+# makes a dialog's native window anew at every showing: the second showing
+# (after Cancel) is where the first was.
+for showing in first second; do
+  press ctrl+r
+  poll "Ctrl+R opened no Change Rate ($showing showing)" visible '^Change Rate$' >/dev/null
+  dialog=$(visible '^Change Rate$')
+  centred "Change Rate on the converter window, $showing showing" "$(settled "$dialog")" "$(settled "$main")" ||
+    fail "Change Rate ($showing showing) is not centred on the converter window within $tolerance px"
+  poll "weston does not show Change Rate where the XWayland display has it ($showing showing)" \
+    shown_as_placed "$dialog"
+  # Cancel (the picture button at 157,90, 32 px square) closes it.
+  read -r dx dy _ _ <<<"$(geometry "$dialog")"
+  click $((dx + 173)) $((dy + 106))
+  poll "a click on Cancel did not close Change Rate ($showing showing)" hidden '^Change Rate$'
+  to_converter
+done
+
+# The input message (a letter in the pound field, then Enter) is a new box at
+# every showing, centred on the screen each time.
+for showing in first second; do
+  press a Return
+  poll "a letter and Enter showed no input message ($showing showing)" visible '^Information$' >/dev/null
+  box=$(visible '^Information$')
+  centred "the input message on the screen, $showing showing" "$(settled "$box")" "0 0 $width $height" ||
+    fail "the input message ($showing showing) is not centred on the screen within $tolerance px"
+  press Return
+  poll "Enter did not close the input message ($showing showing)" hidden '^Information$'
+  to_converter
+done
 
 # Four more starts (five in all), each ended as a desktop ends it: the
 # stored place stays.
