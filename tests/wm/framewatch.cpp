@@ -13,6 +13,9 @@
 // window is unmapped after it was seen, or destroyed; "ready" is printed once
 // the watch is on, before anything it follows can happen. Ends after SECONDS
 // (30 unless told) in any case.
+//
+// framewatch --compositor [SECONDS]: waits until a compositor runs (owns
+// _NET_WM_CM_S<screen>); exits 1 if none does within SECONDS.
 
 #include <xcb/xcb.h>
 
@@ -225,7 +228,7 @@ bool take(xcb_generic_event_t *event)
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: framewatch TITLE [SECONDS]\n");
+        std::fprintf(stderr, "usage: framewatch TITLE [SECONDS] | framewatch --compositor [SECONDS]\n");
         return 2;
     }
     title = argv[1];
@@ -245,6 +248,15 @@ int main(int argc, char *argv[])
     utf8 = intern("UTF8_STRING");
     opacityAtom = intern("_NET_WM_WINDOW_OPACITY");
     compositorSelection = intern(("_NET_WM_CM_S" + std::to_string(screenNumber)).c_str());
+    if (title == "--compositor") {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!compositing()) {
+            if (std::chrono::steady_clock::now() >= until)
+                return 1;
+            poll(nullptr, 0, 50);
+        }
+        return 0;
+    }
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     // Once the server has taken the request in, nothing is missed.

@@ -278,6 +278,13 @@ file_menu() {
 }
 
 say "window manager: $(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}' | xargs -I{} xprop -id {} _NET_WM_NAME | sed 's/.*= //')"
+# KWin and mutter composite, as they do on a desktop, where what shows of a
+# window depends on the compositor: the checks start once it runs.
+case $wm in
+  kwin | mutter)
+    [ -z "$watcher" ] || "$watcher" --compositor "$timeout" || die "$wm started no compositor"
+    ;;
+esac
 
 # First start: the converter window's hints and the dialogs.
 start first
