@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -49,6 +50,9 @@ constexpr uint8_t kSentEvent = 0x80;
 
 // How long after a window is about to be shown its framing is reported.
 constexpr int kFramedWatchMs = 1500;
+// How long a window whose border is not known yet is kept out of sight at
+// most: a window manager that does not answer costs this much once.
+constexpr int kBorderWaitMs = 500;
 
 struct FreeReply
 {
@@ -148,6 +152,52 @@ bool managerRunning(xcb_connection_t *c)
         return false;
     const std::vector<uint32_t> itself = values32(c, named.front(), check, XCB_ATOM_WINDOW);
     return !itself.empty() && itself.front() == named.front();
+}
+
+// The name the window manager gives itself (on the window that
+// _NET_SUPPORTING_WM_CHECK names).
+QByteArray managerName(xcb_connection_t *c)
+{
+    const std::vector<uint32_t> named =
+        values32(c, rootWindow(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (named.empty())
+        return {};
+    const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
+    const auto reply = answer<xcb_get_property_reply_t>(
+        c, xcb_get_property_reply, xcb_get_property(c, 0, named.front(), atom(c, "_NET_WM_NAME"), utf8, 0, 64));
+    if (!reply || reply->format != 8 || reply->type != utf8)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+// Whether the window manager answers _NET_REQUEST_FRAME_EXTENTS for a window
+// it does not manage yet, as the request is meant. Fluxbox lists it but
+// answers only for the windows it manages: a window that waited for its
+// answer would wait in vain.
+bool answersForUnmappedWindows(xcb_connection_t *c)
+{
+    return managerName(c) != "Fluxbox";
+}
+
+// Whether the window manager is its own compositor (KWin, mutter, xfwm4 with
+// its compositor on): it owns the compositing selection through the
+// connection its check window belongs to, and so it draws every window as
+// transparent as the window's _NET_WM_WINDOW_OPACITY says.
+bool managerComposites(xcb_connection_t *c)
+{
+    const std::vector<uint32_t> named =
+        values32(c, rootWindow(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    const xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
+    if (named.empty() || selection == XCB_ATOM_NONE)
+        return false;
+    const auto owner = answer<xcb_get_selection_owner_reply_t>(c, xcb_get_selection_owner_reply,
+                                                               xcb_get_selection_owner(c, selection));
+    if (!owner || owner->owner == XCB_NONE)
+        return false;
+    // A client's windows share the bits above the resource mask.
+    const uint32_t clientBits = ~xcb_get_setup(c)->resource_id_mask;
+    return (owner->owner & clientBits) == (named.front() & clientBits);
 }
 
 bool supportedByWindowManager(xcb_connection_t *c, const char *name)
@@ -318,6 +368,8 @@ struct Watch
     // area landed, where the window manager tells no border: the left and
     // top of the visible frame (device pixels).
     QHash<xcb_window_t, QPoint> visibleBorders;
+    // The windows made transparent until they are framed and placed.
+    QHash<xcb_window_t, QPointer<QWidget>> veiled;
 
     void learnBorder(xcb_window_t window, const QMargins &border)
     {
@@ -355,6 +407,17 @@ std::optional<QPoint> watchedVisibleBorder(xcb_window_t window)
 {
     const auto found = watch().visibleBorders.constFind(window);
     return found == watch().visibleBorders.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+void unveil(xcb_window_t window)
+{
+    const QPointer<QWidget> widget = watch().veiled.take(window);
+    if (!widget)
+        return;
+    widget->setWindowOpacity(1.0);
+    // Qt sends it with whatever it sends next, which may be a while.
+    if (xcb_connection_t *c = connection())
+        xcb_flush(c);
 }
 
 } // namespace
@@ -453,6 +516,52 @@ void requestFrameExtents(xcb_connection_t *c, xcb_window_t id)
 
 } // namespace
 
+void frameInPlace(QWidget *window)
+{
+    if (const xcb_window_t id = nativeWindow(window))
+        unveil(id);
+}
+
+bool holdUntilBorderKnown(QWidget *window, const std::function<void()> &ready)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window->isWindow() || !managerRunning(c))
+        return false;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const Watch &known = watch();
+    if ((known.dialogs.contains(id) ? known.lastDialogBorder : known.lastOtherBorder) || readFrameExtents(c, id))
+        return false;
+    // A window manager that composites keeps a transparent window out of
+    // sight: nothing is waited for (mutter takes a while to answer).
+    if (!managerComposites(c) && supportedByWindowManager(c, "_NET_REQUEST_FRAME_EXTENTS")
+        && answersForUnmappedWindows(c)) {
+        // The answer is a property on the window, which the watch reports
+        // like a framing.
+        auto waiting = std::make_shared<bool>(true);
+        const auto answered = [waiting, ready] {
+            if (!*waiting)
+                return;
+            *waiting = false;
+            ready();
+        };
+        whenFramed(window, [window = QPointer<QWidget>(window), answered] {
+            if (window && frameExtents(window))
+                answered();
+        });
+        QTimer::singleShot(kBorderWaitMs, window, answered);
+        requestFrameExtents(c, id);
+        return true;
+    }
+    // Only the framing tells the border (or the compositor hides the window
+    // until then): it is seen nowhere until it stands in its place. Without
+    // a compositor transparency is ignored.
+    window->setWindowOpacity(0.0);
+    xcb_flush(c);
+    watch().veiled.insert(id, window);
+    QTimer::singleShot(kBorderWaitMs, window, [id] { unveil(id); });
+    return false;
+}
+
 std::optional<QMargins> expectedFrameExtents(QWidget *window)
 {
     xcb_connection_t *c = connection();
@@ -545,6 +654,7 @@ public:
             state.dialogs.remove(destroyed->window);
             state.framed.remove(destroyed->window);
             state.visibleBorders.remove(destroyed->window);
+            state.veiled.remove(destroyed->window);
             break;
         }
         default:
@@ -562,6 +672,10 @@ private:
             configure->x = int16_t(position->x());
             configure->y = int16_t(position->y());
         }
+        // A window kept out of sight is seen once its frame stands in its
+        // place: each move the window manager makes is looked at.
+        if (watch().veiled.contains(configure->window))
+            watch().report(configure->window);
     }
 
     void reportFrameMove(xcb_configure_notify_event_t *configure)
@@ -593,7 +707,9 @@ private:
 
     void learnExtents(const xcb_property_notify_event_t *property)
     {
-        if (property->atom != atom(m_connection, "_NET_FRAME_EXTENTS") || !isOwnTopLevel(property->window))
+        if (property->atom != atom(m_connection, "_NET_FRAME_EXTENTS"))
+            return;
+        if (!isOwnTopLevel(property->window))
             return;
         if (const std::optional<QMargins> extents = readFrameExtents(m_connection, property->window))
             watch().learnBorder(property->window, *extents);
