@@ -16,7 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The window system as an X11 window manager that follows the desktop
@@ -80,9 +83,28 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
+QHash<QByteArray, xcb_atom_t> &knownAtoms()
 {
     static QHash<QByteArray, xcb_atom_t> known;
+    return known;
+}
+
+// Interns atoms in one round trip, for atom() to answer from then on.
+void internAtoms(xcb_connection_t *c, std::initializer_list<const char *> names)
+{
+    std::vector<std::pair<const char *, xcb_intern_atom_cookie_t>> asked;
+    for (const char *name : names)
+        asked.emplace_back(name, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name));
+    for (const auto &[name, cookie] : asked) {
+        const auto reply = answer<xcb_intern_atom_reply_t>(c, xcb_intern_atom_reply, cookie);
+        if (reply && reply->atom != XCB_ATOM_NONE)
+            knownAtoms().insert(QByteArray(name), reply->atom);
+    }
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    QHash<QByteArray, xcb_atom_t> &known = knownAtoms();
     const QByteArray key(name);
     if (const auto found = known.constFind(key); found != known.constEnd())
         return *found;
@@ -370,6 +392,9 @@ struct Watch
     QHash<xcb_window_t, QPoint> visibleBorders;
     // The windows made transparent until they are framed and placed.
     QHash<xcb_window_t, QPointer<QWidget>> veiled;
+    // A window never mapped, of a dialog's kind, whose border the window
+    // manager is asked for as the program starts.
+    xcb_window_t probe = 0;
 
     void learnBorder(xcb_window_t window, const QMargins &border)
     {
@@ -407,6 +432,31 @@ std::optional<QPoint> watchedVisibleBorder(xcb_window_t window)
 {
     const auto found = watch().visibleBorders.constFind(window);
     return found == watch().visibleBorders.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+// The never-mapped window of askDialogBorder() goes once answered, or after a
+// while.
+void dropProbe(xcb_connection_t *c)
+{
+    if (!watch().probe)
+        return;
+    xcb_destroy_window(c, watch().probe);
+    xcb_flush(c);
+    watch().probe = 0;
+}
+
+// What the window manager told for the never-shown window of
+// askDialogBorder(), read at once: its notice waits in the queue until the
+// event loop runs, and the first box is shown before it does.
+void takeProbeAnswer(xcb_connection_t *c)
+{
+    Watch &state = watch();
+    if (!state.probe || state.lastDialogBorder)
+        return;
+    if (const std::optional<QMargins> extents = readFrameExtents(c, state.probe)) {
+        state.lastDialogBorder = extents;
+        dropProbe(c);
+    }
 }
 
 void unveil(xcb_window_t window)
@@ -528,6 +578,7 @@ bool holdUntilBorderKnown(QWidget *window, const std::function<void()> &ready)
     if (!c || !window->isWindow() || !managerRunning(c))
         return false;
     const xcb_window_t id = xcb_window_t(window->winId());
+    takeProbeAnswer(c);
     const Watch &known = watch();
     if ((known.dialogs.contains(id) ? known.lastDialogBorder : known.lastOtherBorder) || readFrameExtents(c, id))
         return false;
@@ -570,6 +621,7 @@ std::optional<QMargins> expectedFrameExtents(QWidget *window)
     const xcb_window_t id = xcb_window_t(window->winId());
     std::optional<QMargins> extents = readFrameExtents(c, id);
     if (!extents) {
+        takeProbeAnswer(c);
         const Watch &known = watch();
         extents = known.dialogs.contains(id) ? known.lastDialogBorder : known.lastOtherBorder;
         requestFrameExtents(c, id);
@@ -709,6 +761,15 @@ private:
     {
         if (property->atom != atom(m_connection, "_NET_FRAME_EXTENTS"))
             return;
+        Watch &state = watch();
+        if (state.probe && property->window == state.probe) {
+            if (const std::optional<QMargins> extents = readFrameExtents(m_connection, state.probe)) {
+                if (!state.lastDialogBorder)
+                    state.lastDialogBorder = extents;
+            }
+            dropProbe(m_connection);
+            return;
+        }
         if (!isOwnTopLevel(property->window))
             return;
         if (const std::optional<QMargins> extents = readFrameExtents(m_connection, property->window))
@@ -759,6 +820,50 @@ private:
     xcb_connection_t *m_connection;
 };
 
+// Asks the window manager, as the program starts, for the border it puts
+// around a dialog with a close box only, on a window of that kind that is
+// never shown: the answer (where it gives one) is in long before the first
+// box is shown, which then needs to wait for nothing. Nothing is waited for
+// here: a window manager that does not answer (or is not there) leaves the
+// window unanswered, and it goes after a while. One that answers only for
+// the windows it manages (Fluxbox) gets the window mapped iconic, out of the
+// taskbar and without the keyboard: it frames it, tells the border and shows
+// nothing of it.
+void askDialogBorder(xcb_connection_t *c)
+{
+    internAtoms(c, {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_WINDOW_TYPE",
+                    "_NET_WM_WINDOW_TYPE_DIALOG", "_MOTIF_WM_HINTS", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+                    "_NET_WM_NAME", "UTF8_STRING", "_NET_WM_CM_S0", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                    "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_WINDOW_OPACITY"});
+    const xcb_window_t probe = xcb_generate_id(c);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, rootWindow(c), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    const xcb_atom_t dialog = atom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &dialog);
+    // The hints of setCloseBoxOnlyBorder().
+    const xcb_atom_t motifHints = atom(c, "_MOTIF_WM_HINTS");
+    const uint32_t hints[5] = {kHintsFunctions | kHintsDecorations, kFuncMove | kFuncClose,
+                               kDecorBorder | kDecorTitle, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, motifHints, motifHints, 32, 5, hints);
+    if (managerRunning(c) && !answersForUnmappedWindows(c)) {
+        // WM_HINTS: input and initial state given; no input, iconic.
+        constexpr uint32_t kInputHint = 1u << 0;
+        constexpr uint32_t kStateHint = 1u << 1;
+        constexpr uint32_t kIconicState = 3;
+        const uint32_t wmHints[9] = {kInputHint | kStateHint, 0, kIconicState, 0, 0, 0, 0, 0, 0};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, wmHints);
+        const xcb_atom_t skip[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, skip);
+        xcb_map_window(c, probe);
+    }
+    sendToRoot(c, probe, atom(c, "_NET_REQUEST_FRAME_EXTENTS"), {0, 0, 0, 0, 0});
+    xcb_flush(c);
+    watch().probe = probe;
+    QTimer::singleShot(kFramedWatchMs, qApp, [c] { dropProbe(c); });
+}
+
 } // namespace
 
 void watchWindowSystem()
@@ -771,5 +876,6 @@ void watchWindowSystem()
     if (!installed) {
         qApp->installNativeEventFilter(&filter);
         installed = true;
+        askDialogBorder(c);
     }
 }
