@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QList>
 #include <QMessageBox>
 #include <QScreen>
@@ -27,6 +28,8 @@ MessageHook &messageHook()
 bool answeringBoxes = false;
 // The boxes up, innermost last (a box can open while another waits).
 QList<QMessageBox *> openBoxes;
+// While a box waits to be shown until its border is known: what it waits in.
+QEventLoop *borderWait = nullptr;
 
 QMessageBox::Icon iconOf(MessageKind kind)
 {
@@ -79,6 +82,30 @@ protected:
     }
 };
 
+void tellOnStandardError(const MessageRecord &record)
+{
+    const QByteArray text = (record.caption + QStringLiteral(": ") + record.lines.join(u' ')).toLocal8Bit();
+    std::fprintf(stderr, "valutor: %s\n", text.constData());
+}
+
+// The first box of all gets its border from the window manager before it is
+// mapped, or stays transparent until it is framed and placed: it appears
+// where it stays. The event loop runs meanwhile, as it does while the box is
+// up.
+void waitForBorder(QMessageBox *box, const QWidget *owner)
+{
+    box->winId();
+    setCloseBoxOnlyBorder(box);
+    if (owner)
+        skipTaskbarAndPager(box);
+    QEventLoop waiting;
+    if (!holdUntilBorderKnown(box, [&waiting] { waiting.quit(); }))
+        return;
+    borderWait = &waiting;
+    waiting.exec();
+    borderWait = nullptr;
+}
+
 void present(const MessageRecord &record, QWidget *parent)
 {
     if (const MessageHook &hook = messageHook()) {
@@ -86,8 +113,7 @@ void present(const MessageRecord &record, QWidget *parent)
         return;
     }
     if (answeringBoxes) {
-        const QByteArray text = (record.caption + QStringLiteral(": ") + record.lines.join(u' ')).toLocal8Bit();
-        std::fprintf(stderr, "valutor: %s\n", text.constData());
+        tellOnStandardError(record);
         return;
     }
     if (!parent)
@@ -109,7 +135,12 @@ void present(const MessageRecord &record, QWidget *parent)
     // by that first size before the box takes its own as it is shown.
     box.adjustSize();
     openBoxes.append(&box);
-    box.exec();
+    waitForBorder(&box, parent ? parent->window() : nullptr);
+    // The program began to end while the box waited: it is answered unseen.
+    if (answeringBoxes)
+        tellOnStandardError(record);
+    else
+        box.exec();
     openBoxes.removeOne(&box);
     // The window the box was shown over has the keyboard again (without a
     // window manager nothing else gives it back).
@@ -197,6 +228,8 @@ void showFailure(const QString &text, QWidget *parent)
 void answerMessageBoxes()
 {
     answeringBoxes = true;
+    if (borderWait)
+        borderWait->quit();
     // Innermost first; each exec() returns as the one inside it has.
     for (qsizetype i = openBoxes.size() - 1; i >= 0; --i) {
         if (QAbstractButton *ok = openBoxes[i]->button(QMessageBox::Ok))

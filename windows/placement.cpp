@@ -106,8 +106,10 @@ void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, con
         // window's own grown by the border.
         const QPoint wanted = where(shownSize(window).grownBy(*drawn));
         const QPoint off = wanted - frame->topLeft();
-        if (qAbs(off.x()) <= kFrameTolerance && qAbs(off.y()) <= kFrameTolerance)
+        if (qAbs(off.x()) <= kFrameTolerance && qAbs(off.y()) <= kFrameTolerance) {
+            frameInPlace(window);
             return;
+        }
         moveClientTo(window, wanted + QPoint(drawn->left(), drawn->top()));
     });
 }

@@ -55,11 +55,33 @@ std::optional<QMargins> frameExtents(const QWidget *window);
 
 // The border a window about to be shown will get, without waiting for the
 // window manager: what it said for this window, else the border it last put
-// around a window of the same kind. Asks the window manager for this
+// around (or told for) a window of the same kind. Asks the window manager for this
 // window's border where it offers that; the answer is kept for the next
 // showing and reported through whenFramed(). Creates the native window; call
 // once the window's type and border hints are set.
 std::optional<QMargins> expectedFrameExtents(QWidget *window);
+
+// Readies a window about to be shown whose border is not known yet (no
+// window of its kind has been framed, and the window manager has not told
+// it as the program started), so that it is never seen anywhere but where
+// it is placed:
+//  - where the window manager is its own compositor, or tells the border
+//    only as it frames a window, the window is made fully transparent until
+//    frameInPlace() (or for a short while at most); its framings, each move
+//    the window manager makes included, are reported through whenFramed()
+//    until then. False is returned: show it at once. (Without a compositor
+//    transparency is ignored.)
+//  - where the window manager tells the border on request, it is asked and
+//    true is returned: ready is called once it has told, or after that short
+//    while if it does not; show the window then, placed by that border.
+// False too where nothing is to be waited for. ready is never called before
+// this returns, nor after the window is gone. Creates the native window;
+// call once the window's type and border hints are set.
+bool holdUntilBorderKnown(QWidget *window, const std::function<void()> &ready);
+
+// Tells that a window's frame stands where the window was placed, as the
+// window system shows it: a window kept transparent until then is seen.
+void frameInPlace(QWidget *window);
 
 // Calls framed each time the window manager frames the window or changes its
 // border, for a short while from now (the window is about to be mapped). The
@@ -95,7 +117,9 @@ bool placeAgainForMapping(QWidget *window);
 
 // Starts watching the window system for what Qt misses: the border of each
 // window as the window manager sets it, window managers that report a wrong
-// place or none at all. Call once, after the application object exists.
+// place or none at all; and asks the window manager for the border of a
+// dialog, for the first box. Call once, after the application object
+// exists, before any window is shown.
 void watchWindowSystem();
 
 // The range of coordinates a window can have on the screen (16-bit signed,

@@ -36,6 +36,15 @@ std::optional<QMargins> expectedFrameExtents(QWidget *)
     return std::nullopt;
 }
 
+bool holdUntilBorderKnown(QWidget *, const std::function<void()> &)
+{
+    return false;
+}
+
+void frameInPlace(QWidget *)
+{
+}
+
 void whenFramed(QWidget *, const std::function<void()> &)
 {
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,7 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The window system as an X11 window manager that follows the desktop
@@ -53,6 +57,9 @@ constexpr QMargins kWestonBorder(6, 27, 6, 6);
 
 // How long after a window is about to be shown its framing is reported.
 constexpr int kFramedWatchMs = 1500;
+// How long a window whose border is not known yet is kept out of sight at
+// most: a window manager that does not answer costs this much once.
+constexpr int kBorderWaitMs = 500;
 
 struct FreeReply
 {
@@ -80,9 +87,28 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
+QHash<QByteArray, xcb_atom_t> &knownAtoms()
 {
     static QHash<QByteArray, xcb_atom_t> known;
+    return known;
+}
+
+// Interns atoms in one round trip, for atom() to answer from then on.
+void internAtoms(xcb_connection_t *c, std::initializer_list<const char *> names)
+{
+    std::vector<std::pair<const char *, xcb_intern_atom_cookie_t>> asked;
+    for (const char *name : names)
+        asked.emplace_back(name, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name));
+    for (const auto &[name, cookie] : asked) {
+        const auto reply = answer<xcb_intern_atom_reply_t>(c, xcb_intern_atom_reply, cookie);
+        if (reply && reply->atom != XCB_ATOM_NONE)
+            knownAtoms().insert(QByteArray(name), reply->atom);
+    }
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    QHash<QByteArray, xcb_atom_t> &known = knownAtoms();
     const QByteArray key(name);
     if (const auto found = known.constFind(key); found != known.constEnd())
         return *found;
@@ -180,6 +206,35 @@ QByteArray managerName(xcb_connection_t *c)
 bool managerPlacesOnlyAtMapping(xcb_connection_t *c)
 {
     return managerName(c) == "Weston WM";
+}
+
+// Whether the window manager answers _NET_REQUEST_FRAME_EXTENTS for a window
+// it does not manage yet, as the request is meant. Fluxbox lists it but
+// answers only for the windows it manages: a window that waited for its
+// answer would wait in vain.
+bool answersForUnmappedWindows(xcb_connection_t *c)
+{
+    return managerName(c) != "Fluxbox";
+}
+
+// Whether the window manager is its own compositor (KWin, mutter, xfwm4 with
+// its compositor on): it owns the compositing selection through the
+// connection its check window belongs to, and so it draws every window as
+// transparent as the window's _NET_WM_WINDOW_OPACITY says.
+bool managerComposites(xcb_connection_t *c)
+{
+    const std::vector<uint32_t> named =
+        values32(c, rootWindow(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    const xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
+    if (named.empty() || selection == XCB_ATOM_NONE)
+        return false;
+    const auto owner = answer<xcb_get_selection_owner_reply_t>(c, xcb_get_selection_owner_reply,
+                                                               xcb_get_selection_owner(c, selection));
+    if (!owner || owner->owner == XCB_NONE)
+        return false;
+    // A client's windows share the bits above the resource mask.
+    const uint32_t clientBits = ~xcb_get_setup(c)->resource_id_mask;
+    return (owner->owner & clientBits) == (named.front() & clientBits);
 }
 
 bool supportedByWindowManager(xcb_connection_t *c, const char *name)
@@ -369,6 +424,11 @@ struct Watch
     // area landed, where the window manager tells no border: the left and
     // top of the visible frame (device pixels).
     QHash<xcb_window_t, QPoint> visibleBorders;
+    // The windows made transparent until they are framed and placed.
+    QHash<xcb_window_t, QPointer<QWidget>> veiled;
+    // A window never mapped, of a dialog's kind, whose border the window
+    // manager is asked for as the program starts.
+    xcb_window_t probe = 0;
 
     void learnBorder(xcb_window_t window, const QMargins &border)
     {
@@ -406,6 +466,42 @@ std::optional<QPoint> watchedVisibleBorder(xcb_window_t window)
 {
     const auto found = watch().visibleBorders.constFind(window);
     return found == watch().visibleBorders.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+// The never-mapped window of askDialogBorder() goes once answered, or after a
+// while.
+void dropProbe(xcb_connection_t *c)
+{
+    if (!watch().probe)
+        return;
+    xcb_destroy_window(c, watch().probe);
+    xcb_flush(c);
+    watch().probe = 0;
+}
+
+// What the window manager told for the never-shown window of
+// askDialogBorder(), read at once: its notice waits in the queue until the
+// event loop runs, and the first box is shown before it does.
+void takeProbeAnswer(xcb_connection_t *c)
+{
+    Watch &state = watch();
+    if (!state.probe || state.lastDialogBorder)
+        return;
+    if (const std::optional<QMargins> extents = readFrameExtents(c, state.probe)) {
+        state.lastDialogBorder = extents;
+        dropProbe(c);
+    }
+}
+
+void unveil(xcb_window_t window)
+{
+    const QPointer<QWidget> widget = watch().veiled.take(window);
+    if (!widget)
+        return;
+    widget->setWindowOpacity(1.0);
+    // Qt sends it with whatever it sends next, which may be a while.
+    if (xcb_connection_t *c = connection())
+        xcb_flush(c);
 }
 
 } // namespace
@@ -504,6 +600,53 @@ void requestFrameExtents(xcb_connection_t *c, xcb_window_t id)
 
 } // namespace
 
+void frameInPlace(QWidget *window)
+{
+    if (const xcb_window_t id = nativeWindow(window))
+        unveil(id);
+}
+
+bool holdUntilBorderKnown(QWidget *window, const std::function<void()> &ready)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window->isWindow() || !managerRunning(c))
+        return false;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    takeProbeAnswer(c);
+    const Watch &known = watch();
+    if ((known.dialogs.contains(id) ? known.lastDialogBorder : known.lastOtherBorder) || readFrameExtents(c, id))
+        return false;
+    // A window manager that composites keeps a transparent window out of
+    // sight: nothing is waited for (mutter takes a while to answer).
+    if (!managerComposites(c) && supportedByWindowManager(c, "_NET_REQUEST_FRAME_EXTENTS")
+        && answersForUnmappedWindows(c)) {
+        // The answer is a property on the window, which the watch reports
+        // like a framing.
+        auto waiting = std::make_shared<bool>(true);
+        const auto answered = [waiting, ready] {
+            if (!*waiting)
+                return;
+            *waiting = false;
+            ready();
+        };
+        whenFramed(window, [window = QPointer<QWidget>(window), answered] {
+            if (window && frameExtents(window))
+                answered();
+        });
+        QTimer::singleShot(kBorderWaitMs, window, answered);
+        requestFrameExtents(c, id);
+        return true;
+    }
+    // Only the framing tells the border (or the compositor hides the window
+    // until then): it is seen nowhere until it stands in its place. Without
+    // a compositor transparency is ignored.
+    window->setWindowOpacity(0.0);
+    xcb_flush(c);
+    watch().veiled.insert(id, window);
+    QTimer::singleShot(kBorderWaitMs, window, [id] { unveil(id); });
+    return false;
+}
+
 std::optional<QMargins> expectedFrameExtents(QWidget *window)
 {
     xcb_connection_t *c = connection();
@@ -517,6 +660,7 @@ std::optional<QMargins> expectedFrameExtents(QWidget *window)
     if (!extents && managerPlacesOnlyAtMapping(c))
         extents = kWestonBorder;
     if (!extents) {
+        takeProbeAnswer(c);
         const Watch &known = watch();
         extents = known.dialogs.contains(id) ? known.lastDialogBorder : known.lastOtherBorder;
         requestFrameExtents(c, id);
@@ -639,6 +783,7 @@ public:
             state.dialogs.remove(destroyed->window);
             state.framed.remove(destroyed->window);
             state.visibleBorders.remove(destroyed->window);
+            state.veiled.remove(destroyed->window);
             break;
         }
         default:
@@ -656,6 +801,10 @@ private:
             configure->x = int16_t(position->x());
             configure->y = int16_t(position->y());
         }
+        // A window kept out of sight is seen once its frame stands in its
+        // place: each move the window manager makes is looked at.
+        if (watch().veiled.contains(configure->window))
+            watch().report(configure->window);
     }
 
     void reportFrameMove(xcb_configure_notify_event_t *configure)
@@ -687,7 +836,18 @@ private:
 
     void learnExtents(const xcb_property_notify_event_t *property)
     {
-        if (property->atom != atom(m_connection, "_NET_FRAME_EXTENTS") || !isOwnTopLevel(property->window))
+        if (property->atom != atom(m_connection, "_NET_FRAME_EXTENTS"))
+            return;
+        Watch &state = watch();
+        if (state.probe && property->window == state.probe) {
+            if (const std::optional<QMargins> extents = readFrameExtents(m_connection, state.probe)) {
+                if (!state.lastDialogBorder)
+                    state.lastDialogBorder = extents;
+            }
+            dropProbe(m_connection);
+            return;
+        }
+        if (!isOwnTopLevel(property->window))
             return;
         if (const std::optional<QMargins> extents = readFrameExtents(m_connection, property->window))
             watch().learnBorder(property->window, *extents);
@@ -737,6 +897,50 @@ private:
     xcb_connection_t *m_connection;
 };
 
+// Asks the window manager, as the program starts, for the border it puts
+// around a dialog with a close box only, on a window of that kind that is
+// never shown: the answer (where it gives one) is in long before the first
+// box is shown, which then needs to wait for nothing. Nothing is waited for
+// here: a window manager that does not answer (or is not there) leaves the
+// window unanswered, and it goes after a while. One that answers only for
+// the windows it manages (Fluxbox) gets the window mapped iconic, out of the
+// taskbar and without the keyboard: it frames it, tells the border and shows
+// nothing of it.
+void askDialogBorder(xcb_connection_t *c)
+{
+    internAtoms(c, {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_WINDOW_TYPE",
+                    "_NET_WM_WINDOW_TYPE_DIALOG", "_MOTIF_WM_HINTS", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+                    "_NET_WM_NAME", "UTF8_STRING", "_NET_WM_CM_S0", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                    "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_WINDOW_OPACITY"});
+    const xcb_window_t probe = xcb_generate_id(c);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, rootWindow(c), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    const xcb_atom_t dialog = atom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &dialog);
+    // The hints of setCloseBoxOnlyBorder().
+    const xcb_atom_t motifHints = atom(c, "_MOTIF_WM_HINTS");
+    const uint32_t hints[5] = {kHintsFunctions | kHintsDecorations, kFuncMove | kFuncClose,
+                               kDecorBorder | kDecorTitle, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, motifHints, motifHints, 32, 5, hints);
+    if (managerRunning(c) && !answersForUnmappedWindows(c)) {
+        // WM_HINTS: input and initial state given; no input, iconic.
+        constexpr uint32_t kInputHint = 1u << 0;
+        constexpr uint32_t kStateHint = 1u << 1;
+        constexpr uint32_t kIconicState = 3;
+        const uint32_t wmHints[9] = {kInputHint | kStateHint, 0, kIconicState, 0, 0, 0, 0, 0, 0};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, wmHints);
+        const xcb_atom_t skip[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, skip);
+        xcb_map_window(c, probe);
+    }
+    sendToRoot(c, probe, atom(c, "_NET_REQUEST_FRAME_EXTENTS"), {0, 0, 0, 0, 0});
+    xcb_flush(c);
+    watch().probe = probe;
+    QTimer::singleShot(kFramedWatchMs, qApp, [c] { dropProbe(c); });
+}
+
 } // namespace
 
 void watchWindowSystem()
@@ -749,5 +953,6 @@ void watchWindowSystem()
     if (!installed) {
         qApp->installNativeEventFilter(&filter);
         installed = true;
+        askDialogBorder(c);
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a real window manager (run through under-wm.sh,
 # which names it in VALUTOR_WM), checked from outside as a user sees it:
-#  - the start box's outer frame is centred on the screen;
+#  - the start box's outer frame is centred on the screen, and from the
+#    moment it can first be seen it stands nowhere else: nothing jumps;
 #  - Change Rate, Change Link and About open with their outer frames centred
 #    on the converter window's outer frame;
 #  - every owned window skips the taskbar and the pager, and offers neither
@@ -19,6 +20,10 @@ program=$1
 shots=${VALUTOR_WM_SHOTS:-}
 # shellcheck source=helpers.sh
 . "$(dirname "$0")/helpers.sh"
+# framewatch (tests/wm/framewatch.cpp): every place a frame is seen at.
+watcher=${2:-}
+watch=
+trap '[ -z "$watch" ] || kill "$watch" 2>/dev/null; cleanup' EXIT
 
 # What the window manager lets the user do with an owned window, and
 # whether it keeps out of the taskbar.
@@ -51,8 +56,49 @@ fixed() {
   fi
 }
 
+# Follows the frame of the window titled $1 from now on (watch_frame), and
+# later checks that every place it was seen at is the last one within the
+# tolerance (steady).
+watch_frame() {
+  watch=
+  [ -n "$watcher" ] || return 0
+  "$watcher" "$1" $((3 * timeout)) >"$work/frames" 2>&1 &
+  watch=$!
+  for _ in $(seq $((timeout * 10))); do
+    grep -q '^ready' "$work/frames" && return 0
+    kill -0 "$watch" 2>/dev/null || break
+    sleep 0.1
+  done
+  die "the frame watch did not start: $(cat "$work/frames")"
+}
+steady() {
+  local name=$1
+  [ -n "$watch" ] || { say "$name: no frame watch"; return 0; }
+  local places last count first took off
+  places=$(awk '$1 == "seen" {print $3, $4, $5, $6}' "$work/frames")
+  took=$(awk '$1 == "seen" {ms = $2} END {print ms + 0}' "$work/frames")
+  count=$(grep -c . <<<"$places")
+  first=$(head -n1 <<<"$places")
+  last=$(tail -n1 <<<"$places")
+  if [ -z "$places" ]; then
+    bad "$name: the frame watch saw no frame"
+    return
+  fi
+  say "$name: first seen at ${first// /,}, last ${last// /,} after $took ms ($count places)"
+  off=$(awk -v tolerance="$tolerance" -v last="$last" '
+    BEGIN { split(last, l, " ") }
+    {
+      for (i = 1; i <= 4; i++) {
+        d = $i - l[i]
+        if (d > tolerance || d < -tolerance) { print $1 "," $2 " " $3 "x" $4; next }
+      }
+    }' <<<"$places")
+  [ -z "$off" ] || bad "$name jumps: seen at $(tr '\n' ' ' <<<"$off")before ${last// /,}"
+}
+
 # Starts the program and answers the start box; sets $main.
 start() {
+  watch_frame Information
   "$program" >"$work/program.log" 2>&1 &
   app=$!
   local box
@@ -60,12 +106,18 @@ start() {
   local boxframe
   boxframe=$(settled "$box")
   centred "start box on the screen" "$boxframe" "0 0 1280 1024"
+  steady "start box"
   [ -n "$shots" ] && [ "$1" = first ] && import -window root "$shots/box.png" 2>/dev/null
   # The start box belongs to no window yet: it keeps its taskbar button.
   fixed "start box" "$box"
   xdotool windowactivate --sync "$box" 2>/dev/null
   xdotool key Return
   gone Information || die "the start box did not close"
+  if [ -n "$watch" ]; then
+    kill "$watch" 2>/dev/null
+    wait "$watch" 2>/dev/null
+    watch=
+  fi
   main=$(window ' Valutor Currency Converter') || die "no converter window"
 }
 
@@ -101,6 +153,13 @@ file_menu() {
 }
 
 say "window manager: $(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}' | xargs -I{} xprop -id {} _NET_WM_NAME | sed 's/.*= //')"
+# KWin and mutter composite, as they do on a desktop, where what shows of a
+# window depends on the compositor: the checks start once it runs.
+case $wm in
+  kwin | mutter)
+    [ -z "$watcher" ] || "$watcher" --compositor "$timeout" || die "$wm started no compositor"
+    ;;
+esac
 
 # First start: the converter window's hints and the dialogs.
 start first
