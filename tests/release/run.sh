@@ -97,6 +97,10 @@ EOF
   done
   # The tree for the installed package: the same fresh tree, untouched.
   cp -a "$tree/." "$fresh/"
+  # The build tree is thrown away afterwards: dpkg need not sync every file
+  # it unpacks there, nor man-db index the manual pages of every package.
+  echo force-unsafe-io >"$tree/etc/dpkg/dpkg.cfg.d/valutor-unsafe-io"
+  echo 'man-db man-db/auto-update boolean false' | chroot "$tree" debconf-set-selections
   mv "$fresh" "$tree/var/tmp/fresh-tree"
   fresh=$tree/var/tmp/fresh-tree
 
