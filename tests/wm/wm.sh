@@ -85,12 +85,16 @@ steady() {
     return
   fi
   say "$name: first seen at ${first// /,}, last ${last// /,} after $took ms ($count places)"
+  # The place within the tolerance; the size within the tolerance on each
+  # side, as a window manager may draw its border a pixel or two wider
+  # while it frames the window (Fluxbox does), which moves nothing.
   off=$(awk -v tolerance="$tolerance" -v last="$last" '
     BEGIN { split(last, l, " ") }
     {
       for (i = 1; i <= 4; i++) {
         d = $i - l[i]
-        if (d > tolerance || d < -tolerance) { print $1 "," $2 " " $3 "x" $4; next }
+        room = i <= 2 ? tolerance : 2 * tolerance
+        if (d > room || d < -room) { print $1 "," $2 " " $3 "x" $4; next }
       }
     }' <<<"$places")
   [ -z "$off" ] || bad "$name jumps: seen at $(tr '\n' ' ' <<<"$off")before ${last// /,}"
