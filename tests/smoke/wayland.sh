@@ -112,23 +112,12 @@ geometry() {
 }
 # The window weston frames a window in (its parent among the root's children).
 frame_of() { xwininfo -tree -id "$1" 2>/dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
-# Waits until a window's frame stays the same in four looks in a row and
+# Waits until a window's frame (weston's frame window) stays the same and
 # prints it.
-settled() {
-  local last= now same=0
-  for _ in $(seq $((timeout * 10))); do
-    now=$(geometry "$(frame_of "$1")")
-    if [ -n "$now" ] && [ "$now" = "$last" ]; then
-      same=$((same + 1))
-      [ "$same" -ge 3 ] && { echo "$now"; return 0; }
-    else
-      same=0
-    fi
-    last=$now
-    sleep 0.15
-  done
-  echo "$now"
-}
+# shellcheck source=../support/settle.sh
+. "$(dirname "$0")/../support/settle.sh"
+weston_frame() { geometry "$(frame_of "$1")"; }
+settled() { settle weston_frame "$1"; }
 screenshot() { DISPLAY=$outer import -window "$screen" "$work/screen.png" 2>/dev/null; }
 # Whether weston shows window $1 where the XWayland display has it: its
 # content, as XWayland holds it, is what the screen shows there (but for a

@@ -85,25 +85,10 @@ frame() {
 }
 
 # Waits until a window's frame stays the same for a moment (the window
-# manager has placed and framed it).
-settled() {
-  # The same frame in four looks in a row: a loaded window manager may take
-  # a few hundred milliseconds to follow a window that takes its size as it
-  # is shown.
-  local last= now same=0
-  for _ in $(seq $((timeout * 10))); do
-    now=$(frame "$1")
-    if [ -n "$now" ] && [ "$now" = "$last" ]; then
-      same=$((same + 1))
-      [ "$same" -ge 3 ] && { echo "$now"; return 0; }
-    else
-      same=0
-    fi
-    last=$now
-    sleep 0.15
-  done
-  echo "$now"
-}
+# manager has placed and framed it) and prints it.
+# shellcheck source=../support/settle.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/settle.sh"
+settled() { settle frame "$1"; }
 
 # Checks that frame $2 is centred on frame $3 within the tolerance.
 centred() {
