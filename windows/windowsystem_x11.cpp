@@ -292,12 +292,24 @@ std::optional<QPoint> askedPosition(xcb_connection_t *c, xcb_window_t window)
 
 std::optional<QPoint> watchedVisibleBorder(xcb_window_t window);
 
+// A frame may carry an invisible margin all round (weston's shadow), which
+// weston's window manager leaves in the frame window and, from weston 14 on,
+// in the _NET_FRAME_EXTENTS it tells as well; where the window manager's
+// placing of the window showed where its visible frame starts, the margin
+// comes off.
+QMargins withoutInvisibleMargin(const QMargins &border, xcb_window_t window)
+{
+    if (const std::optional<QPoint> visible = watchedVisibleBorder(window)) {
+        const int margin = border.left() - visible->x();
+        if (margin > 0 && border.top() - visible->y() == margin)
+            return border - QMargins(margin, margin, margin, margin);
+    }
+    return border;
+}
+
 // The border as the window tree shows it: where a window manager frames a
-// window without telling the border (weston's X11 window manager), the frame
-// is the window that holds it among the root's children. That frame may
-// carry an invisible margin all round (weston's shadow); where the window
-// manager's placing of the window showed where its visible frame starts,
-// the margin comes off.
+// window without telling the border (weston 10's X11 window manager), the
+// frame is the window that holds it among the root's children.
 std::optional<QMargins> treeFrameExtents(xcb_connection_t *c, xcb_window_t window)
 {
     const xcb_window_t frame = topAncestor(c, window);
@@ -313,18 +325,13 @@ std::optional<QMargins> treeFrameExtents(xcb_connection_t *c, xcb_window_t windo
                           outer->right() - clientArea.right(), outer->bottom() - clientArea.bottom());
     if (border.left() < 0 || border.top() < 0 || border.right() < 0 || border.bottom() < 0)
         return std::nullopt;
-    if (const std::optional<QPoint> visible = watchedVisibleBorder(window)) {
-        const int margin = border.left() - visible->x();
-        if (margin > 0 && border.top() - visible->y() == margin)
-            return border - QMargins(margin, margin, margin, margin);
-    }
-    return border;
+    return withoutInvisibleMargin(border, window);
 }
 
 std::optional<QMargins> nativeFrameExtents(xcb_connection_t *c, xcb_window_t window)
 {
     if (std::optional<QMargins> told = readFrameExtents(c, window))
-        return told;
+        return withoutInvisibleMargin(*told, window);
     return treeFrameExtents(c, window);
 }
 
@@ -850,18 +857,21 @@ private:
         if (!isOwnTopLevel(property->window))
             return;
         if (const std::optional<QMargins> extents = readFrameExtents(m_connection, property->window))
-            watch().learnBorder(property->window, *extents);
+            watch().learnBorder(property->window, withoutInvisibleMargin(*extents, property->window));
         watch().report(property->window);
     }
 
     // A window manager that tells no border puts a window's outer frame at
     // the place the window asked for: where the client area lands shows how
-    // far in the visible frame's left and top edges lie.
+    // far in the visible frame's left and top edges lie. weston's, which
+    // from weston 14 on tells a border with its invisible margin in it, is
+    // watched the same way.
     void learnVisibleBorder(xcb_window_t window)
     {
         constexpr int kMaxBorder = 128;
         Watch &state = watch();
-        if (readFrameExtents(m_connection, window) || !state.frames.key(window))
+        if ((readFrameExtents(m_connection, window) && !managerPlacesOnlyAtMapping(m_connection))
+            || !state.frames.key(window))
             return;
         const std::optional<QPoint> asked = askedPosition(m_connection, window);
         const std::optional<QPoint> landed = rootPosition(m_connection, window);

@@ -150,7 +150,12 @@ popup() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$mai
 # pointer stays in a corner of weston's window, over no window.
 press() { DISPLAY=$outer xdotool key --clearmodifiers "$@"; }
 corner() { DISPLAY=$outer xdotool mousemove $((width - 2)) $((height - 2)); }
-click() { DISPLAY=$outer xdotool mousemove "$1" "$2" click 1 && corner; }
+# weston 14 takes a click only where the pointer has moved over the window
+# first: the pointer arrives, moves a pixel and back, then clicks.
+click() {
+  DISPLAY=$outer xdotool mousemove "$1" "$2" sleep 0.2 mousemove_relative 1 1 sleep 0.2 \
+    mousemove_relative -- -1 -1 sleep 0.2 click 1 && corner
+}
 DISPLAY=$outer xdotool mousemove $((width + 32)) $((height + 32)) 2>/dev/null
 corner
 DISPLAY=$outer xdotool windowfocus "$screen" 2>/dev/null
