@@ -45,6 +45,9 @@ class ConverterState
 public:
     double rate = 0;
     QDate rateDate;
+    // The date came from the settings file; false where none was stored
+    // (rateDate then holds the day of the start).
+    bool rateDateStored = false;
     QString onlineRatesLink;
     // Convert by the euro regulations instead of at `rate`.
     bool official = false;

@@ -26,8 +26,13 @@ struct ConversionRule
     // official).
     double rate = 0;
     QDate rateDate;
+    // False where no date was stored: rateDate is then no day the rate was set.
+    bool rateDateStored = false;
 
-    static ConversionRule of(const ConverterState &state) { return {state.official, state.rate, state.rateDate}; }
+    static ConversionRule of(const ConverterState &state)
+    {
+        return {state.official, state.rate, state.rateDate, state.rateDateStored};
+    }
 };
 
 // One conversion, alone or a line of a list.

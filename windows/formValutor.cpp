@@ -296,7 +296,9 @@ void TFrmValutor::FormCreate()
             const QString link = settings.readString(QStringLiteral("Web"), QStringLiteral("Link"), defaultLink);
             m_state.onlineRatesLink = link.isEmpty() ? defaultLink : link;
 
-            m_state.rateDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
+            const QDate storedDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate());
+            m_state.rateDateStored = storedDate.isValid();
+            m_state.rateDate = storedDate.isValid() ? storedDate : QDate::currentDate();
 
             // Only "1" turns the official rule on; a missing key or any
             // other value leaves it off, and the file as it is.
