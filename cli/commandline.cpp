@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "core/exactvalue.h"
 #include "core/regional.h"
 #include "core/settings.h"
+#include "cli/streamreader.h"
 
 namespace {
 
@@ -28,10 +30,7 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-// The longest line or CSV record read, without its line break.
-constexpr std::size_t kMaxLine = 1024 * 1024;
-// Bytes asked of the system at a time.
-constexpr std::size_t kChunk = 64 * 1024;
+using stream::kChunk;
 // Texts quoted in messages are cut to this many characters.
 constexpr qsizetype kQuotedTextLimit = 60;
 
@@ -120,57 +119,6 @@ private:
 };
 
 // ---------------------------------------------------------------- input
-
-// A file read in chunks into one buffer that holds at most a line of
-// kMaxLine bytes and a chunk: the memory does not grow with the input.
-class Input
-{
-public:
-    explicit Input(int fd) : m_fd(fd), m_buffer(new char[kMaxLine + 2 * kChunk]) {}
-
-    std::string_view data() const { return {m_buffer.get() + m_begin, m_end - m_begin}; }
-    bool atEnd() const { return m_atEnd; }
-    int error() const { return m_error; }
-    void consume(std::size_t size) { m_begin += size; }
-
-    // Reads another chunk after the bytes still there; false at the end
-    // of the input, on an error, or when a whole line's room is used up.
-    bool readMore()
-    {
-        if (m_atEnd)
-            return false;
-        // What is left is a part of one line: it goes to the front.
-        const std::size_t left = m_end - m_begin;
-        if (m_begin > 0) {
-            std::memmove(m_buffer.get(), m_buffer.get() + m_begin, left);
-            m_begin = 0;
-            m_end = left;
-        }
-        if (left >= kMaxLine + kChunk)
-            return false;
-        for (;;) {
-            const ssize_t got = ::read(m_fd, m_buffer.get() + m_end, kChunk);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                m_error = errno;
-            if (got <= 0) {
-                m_atEnd = true;
-                return false;
-            }
-            m_end += static_cast<std::size_t>(got);
-            return true;
-        }
-    }
-
-private:
-    int m_fd;
-    std::unique_ptr<char[]> m_buffer; // never cleared: untouched pages stay free
-    std::size_t m_begin = 0;
-    std::size_t m_end = 0;
-    bool m_atEnd = false;
-    int m_error = 0;
-};
 
 bool isAscii(std::string_view bytes)
 {
@@ -394,6 +342,15 @@ QString quotedText(QStringView text)
     return out;
 }
 
+// At a rate (the window's rule, in binary floating point) amounts and
+// results are converted below this magnitude only: there a double's spacing
+// is below a fifth of a cent, so the cent written is the rule's.
+constexpr double kRateLimit = 1e13;
+
+struct BeyondRateLimit
+{
+};
+
 class Converter
 {
 public:
@@ -436,6 +393,12 @@ public:
         } catch (const AmountSyntaxError &) {
             message = notAnAmount(text);
             return false;
+        } catch (const BeyondRateLimit &) {
+            //: %1 is the amount as given; 10^13 is ten million million.
+            message = CommandLine::tr("\"%1\": at a rate, amounts and results must stay below 10000000000000 "
+                                      "(10^13) to keep the cent")
+                          .arg(quotedText(text));
+            return false;
         } catch (const ConversionError &) {
             message = CommandLine::tr("\"%1\" is beyond the range of amounts").arg(quotedText(text));
             return false;
@@ -451,10 +414,16 @@ private:
         return CommandLine::tr("\"%1\" is not an amount").arg(quotedText(text));
     }
 
+    // The official rule writes every cent at any size; at a rate, amounts
+    // and results stay below kRateLimit.
     QString convertPlain(const QString &text) const
     {
         if (m_options.rule == Rule::Official)
-            return m_toEuro ? officialCypToEuro(text) : officialEuroToCyp(text);
+            return m_toEuro ? officialCypToEuroCents(text) : officialEuroToCypCents(text);
+        const double amount = parseAmount(text);
+        const double value = m_toEuro ? amount * m_state.rate : amount / m_state.rate;
+        if (!(std::fabs(amount) < kRateLimit && std::fabs(value) < kRateLimit))
+            throw BeyondRateLimit();
         return m_toEuro ? m_state.convertCypToEuro(text) : m_state.convertEuroToCyp(text);
     }
 
@@ -548,40 +517,26 @@ public:
 
     int run(int fd)
     {
-        Input input(fd);
+        stream::LineReader reader(stream::descriptorReader(fd));
+        std::string_view line;
+        bool crlf = false;
         for (;;) {
-            const std::string_view data = input.data();
-            const void *found = std::memchr(data.data(), '\n', data.size());
-            if (!found) {
-                if (data.size() > kMaxLine + 1) {
-                    ++m_line;
-                    m_reporter.lineError(QString(), m_line, CommandLine::tr("longer than 1 MiB"));
+            switch (reader.next(line, crlf)) {
+            case stream::LineReader::Line:
+                if (!amount(line, crlf))
                     return kFailed;
-                }
-                if (input.readMore())
-                    continue;
-                if (input.error() != 0) {
-                    m_reporter.error(CommandLine::tr("cannot read the standard input: %1").arg(systemError(input.error())));
-                    return kFailed;
-                }
-                if (!data.empty()) {
-                    const bool crlf = data.back() == '\r';
-                    if (!amount(data.substr(0, data.size() - (crlf ? 1 : 0)), crlf))
-                        return kFailed;
-                }
+                continue;
+            case stream::LineReader::End:
                 return m_failed ? kFailed : kDone;
-            }
-            const std::size_t end = static_cast<std::size_t>(static_cast<const char *>(found) - data.data());
-            const bool crlf = end > 0 && data[end - 1] == '\r';
-            const std::size_t length = end - (crlf ? 1 : 0);
-            if (length > kMaxLine) {
+            case stream::LineReader::TooLong:
                 ++m_line;
                 m_reporter.lineError(QString(), m_line, CommandLine::tr("longer than 1 MiB"));
                 return kFailed;
-            }
-            if (!amount(data.substr(0, length), crlf))
+            case stream::LineReader::ReadError:
+                m_reporter.error(
+                    CommandLine::tr("cannot read the standard input: %1").arg(systemError(reader.error())));
                 return kFailed;
-            input.consume(end + 1);
+            }
         }
     }
 
@@ -653,51 +608,38 @@ public:
         m_firstRecord = true;
         m_column = m_columnNumber > 0 ? m_columnNumber - 1 : kNoColumn;
         m_separator = m_options.separator;
-        Input input(fd);
-        while (input.readMore() && input.data().size() < kBom.size()) {
-        }
-        if (input.data().substr(0, kBom.size()) == kBom) {
-            if (!m_headerWritten)
-                m_out.put(kBom);
-            input.consume(kBom.size());
-        }
+        stream::RecordReader reader(stream::descriptorReader(fd));
+        if (reader.takeByteOrderMark() && !m_headerWritten)
+            m_out.put(kBom);
+        std::string_view record;
+        std::string_view lineBreak;
+        std::size_t lines = 0;
         for (;;) {
-            const std::string_view data = input.data();
-            if (data.empty() && input.atEnd())
-                break;
             const std::string_view separators =
                 m_separator != 0 ? std::string_view(&m_separator, 1) : std::string_view(",;\t");
-            const csv::RecordEnd end = csv::findRecordEnd(data, separators, input.atEnd());
-            if (end.status == csv::RecordEnd::NeedMore) {
-                if (data.size() > kMaxLine + 1) {
-                    m_reporter.lineError(m_place, m_line, CommandLine::tr("a record longer than 1 MiB"));
-                    return kFailed;
-                }
-                input.readMore();
-                if (input.error() != 0) {
-                    m_reporter.error(CommandLine::tr("cannot read %1: %2").arg(m_place, systemError(input.error())));
-                    return kFailed;
-                }
-                continue;
-            }
-            if (end.status == csv::RecordEnd::UnclosedQuote) {
-                m_reporter.lineError(m_place, m_line, CommandLine::tr("a quoted field never closes"));
-                return kFailed;
-            }
-            if (end.contentEnd > kMaxLine) {
+            switch (reader.next(separators, record, lineBreak, lines)) {
+            case stream::RecordReader::Record:
+                break;
+            case stream::RecordReader::End:
+                return m_failed ? kFailed : kDone;
+            case stream::RecordReader::TooLong:
                 m_reporter.lineError(m_place, m_line, CommandLine::tr("a record longer than 1 MiB"));
                 return kFailed;
+            case stream::RecordReader::UnclosedQuote:
+                m_reporter.lineError(m_place, m_line, CommandLine::tr("a quoted field never closes"));
+                return kFailed;
+            case stream::RecordReader::ReadError:
+                m_reporter.error(m_place.isEmpty()
+                                     ? CommandLine::tr("cannot read the standard input: %1")
+                                           .arg(systemError(reader.error()))
+                                     : CommandLine::tr("cannot read %1: %2").arg(m_place, systemError(reader.error())));
+                return kFailed;
             }
-            const std::string_view record = data.substr(0, end.contentEnd);
-            const std::string_view lineBreak = data.substr(end.contentEnd, end.next - end.contentEnd);
             const int status = this->record(record, lineBreak);
             if (status != kDone)
                 return status;
-            for (std::size_t i = 0; i < end.next; ++i)
-                m_line += data[i] == '\n' ? 1 : 0;
-            input.consume(end.next);
+            m_line += lines;
         }
-        return m_failed ? kFailed : kDone;
     }
 
 private:

@@ -128,6 +128,31 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(run.out, ("%s\r\n%s\n%s\n" % (official("1"), official("100"), official("12.44"))).encode())
         self.assertRun(self.run_program("--to-eur"), 0, "", "")
 
+    def test_a_last_line_without_a_line_break_is_read_whole(self):
+        # Clipboard text seldom ends in a line break; a last line longer
+        # than the text before it, or than the first read, is still itself.
+        far = "1" + "0" * 9 + "." + "1" * 300000
+        explained = "%s CYP by the official EU rules: %s before rounding, %s EUR; %s"
+        cases = [
+            ("pounds to euro", ["--to-eur"], "1\n12345678", "%s\n%s\n" % (official("1"), official("12345678"))),
+            ("euro to pounds", ["--to-cyp"], "5\n2500000.00",
+             "%s\n%s\n" % (official("5", False), official("2500000.00", False))),
+            ("explained", ["--to-eur", "--explain"], "1\n12345678",
+             "".join(explained % (a, exact_before_rounding(a), official(a), REGULATION) + "\n"
+                     for a in ("1", "12345678"))),
+            ("document amount", ["--to-eur", "--document"], "1\nC\u00a3 1,234,567.89",
+             "%s\n%s\n" % (official("1"), official("1234567.89"))),
+            ("CSV record", ["--to-eur", "--csv=1", "--no-header"], "1\n12345678",
+             "1,%s\n12345678,%s" % (official("1"), official("12345678"))),
+            ("CR LF", ["--to-eur"], "1\r\n12345678\r", "%s\r\n%s\r\n" % (official("1"), official("12345678"))),
+            ("far beyond the first read", ["--to-eur"], "1\n" + far, "%s\n%s\n" % (official("1"), official(far))),
+            ("CSV far beyond the first read", ["--to-eur", "--csv=1", "--no-header"], "1\n" + far,
+             "1,%s\n%s,%s" % (official("1"), far, official(far))),
+        ]
+        for name, flags, stdin, expected in cases:
+            with self.subTest(name):
+                self.assertRun(self.run_program(*flags, stdin=stdin.encode()), 0, expected, "")
+
     def test_rate_uses_the_windows_rule(self):
         amounts = ["12.44", "100", "1000.005", "-3.3", "2.675"]
         for rate in ("1.708601", "2", "0.5"):
