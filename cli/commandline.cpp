@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -523,7 +524,7 @@ public:
         for (;;) {
             switch (reader.next(line, crlf)) {
             case stream::LineReader::Line:
-                if (!amount(line, crlf))
+                if (!amount(line, crlf) || m_out.failed())
                     return kFailed;
                 continue;
             case stream::LineReader::End:
@@ -543,7 +544,7 @@ public:
     int arguments()
     {
         for (const std::string &operand : m_options.operands) {
-            if (!amount(operand, false))
+            if (!amount(operand, false) || m_out.failed())
                 return kFailed;
         }
         return m_failed ? kFailed : kDone;
@@ -638,6 +639,8 @@ public:
             const int status = this->record(record, lineBreak);
             if (status != kDone)
                 return status;
+            if (m_out.failed())
+                return kFailed;
             m_line += lines;
         }
     }
@@ -807,6 +810,46 @@ std::optional<double> storedRate(Reporter &reporter)
 
 } // namespace
 
+namespace {
+
+// Which of the standard descriptors were open when the program started:
+// one that was closed may since hold a file that Qt or a library opened at
+// its number, which is no standard stream.
+bool g_standardOpen[3] = {true, true, true};
+
+void noteStandardDescriptors()
+{
+    for (int fd = 0; fd < 3; ++fd)
+        g_standardOpen[fd] = ::fcntl(fd, F_GETFD) != -1 || errno != EBADF;
+}
+
+// The descriptor to use for a standard stream: -1 (every read and write
+// fails with EBADF) where it was closed at the start.
+int standardDescriptor(int fd)
+{
+    return g_standardOpen[fd] ? fd : -1;
+}
+
+// Writes the rest of out and closes the standard output; a failure of any
+// write or of the close is reported and makes the status 1.
+int finish(Output &out, Output &err, int status)
+{
+    out.flush();
+    int error = out.error();
+    if (error == 0 && !g_standardOpen[STDOUT_FILENO])
+        error = EBADF;
+    if (error == 0 && ::close(STDOUT_FILENO) != 0 && errno != EINTR)
+        error = errno;
+    if (error == 0)
+        return status;
+    err.put(QStringLiteral("valutor: ") + CommandLine::tr("cannot write the results: %1").arg(systemError(error)));
+    err.put('\n');
+    err.flush();
+    return kFailed;
+}
+
+} // namespace
+
 bool wantsCommandLine(int argc, char *argv[])
 {
     static constexpr std::string_view kOptions[] = {
@@ -818,8 +861,10 @@ bool wantsCommandLine(int argc, char *argv[])
             break;
         for (const std::string_view option : kOptions) {
             if (option.back() == '=' ? argument.substr(0, option.size()) == option
-                                     : argument == option)
+                                     : argument == option) {
+                noteStandardDescriptors();
                 return true;
+            }
         }
     }
     return false;
@@ -827,17 +872,19 @@ bool wantsCommandLine(int argc, char *argv[])
 
 int runCommandLine(int argc, char *argv[])
 {
-    Output out(STDOUT_FILENO);
-    Output err(STDERR_FILENO);
+    Output out(standardDescriptor(STDOUT_FILENO));
+    Output err(standardDescriptor(STDERR_FILENO));
     Reporter reporter(out, err);
+    // A reader that went away is a write error (EPIPE), reported as the
+    // others, not a signal that ends the program with half the results.
+    std::signal(SIGPIPE, SIG_IGN);
 
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--")
             break;
         if (std::string_view(argv[i]) == "--help") {
             out.put(helpText());
-            out.flush();
-            return out.failed() ? kFailed : kDone;
+            return finish(out, err, kDone);
         }
     }
 
@@ -849,6 +896,9 @@ int runCommandLine(int argc, char *argv[])
         err.put('\n');
         return kUsage;
     }
+    // Results that could go nowhere are not worked out.
+    if (!g_standardOpen[STDOUT_FILENO])
+        return finish(out, err, kFailed);
 
     // Numbers as the desktop's locale writes them: the stored rate is read
     // so; by default results are written with a point whatever the locale.
@@ -868,21 +918,22 @@ int runCommandLine(int argc, char *argv[])
     int status = kDone;
     if (!options.csv) {
         LineRun run(options, out, reporter);
-        status = options.operands.empty() ? run.run(STDIN_FILENO) : run.arguments();
+        status = options.operands.empty() ? run.run(standardDescriptor(STDIN_FILENO)) : run.arguments();
     } else {
         CsvRun run(options, out, reporter);
         if (options.operands.empty()) {
-            status = run.run(STDIN_FILENO, QString());
+            status = run.run(standardDescriptor(STDIN_FILENO), QString());
         } else {
             for (const std::string &file : options.operands) {
-                const int fd = file == "-" ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0) {
+                const bool standardInput = file == "-";
+                const int fd = standardInput ? standardDescriptor(STDIN_FILENO) : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0 && !standardInput) {
                     reporter.error(CommandLine::tr("cannot read %1: %2").arg(currentPlace(file), systemError(errno)));
                     status = kFailed;
                     break;
                 }
-                const int fileStatus = run.run(fd, file == "-" ? QString() : currentPlace(file));
-                if (fd != STDIN_FILENO)
+                const int fileStatus = run.run(fd, standardInput ? QString() : currentPlace(file));
+                if (!standardInput)
                     ::close(fd);
                 if (fileStatus != kDone)
                     status = fileStatus;
@@ -891,11 +942,5 @@ int runCommandLine(int argc, char *argv[])
             }
         }
     }
-    out.flush();
-    if (out.failed()) {
-        err.put(QStringLiteral("valutor: ") + CommandLine::tr("cannot write the results: %1").arg(systemError(out.error())));
-        err.put('\n');
-        return kFailed;
-    }
-    return status;
+    return finish(out, err, status);
 }

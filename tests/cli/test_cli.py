@@ -75,7 +75,7 @@ class CommandLineTest(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def run_program(self, *arguments, stdin=b"", env=None):
+    def run_program(self, *arguments, stdin=b"", env=None, stdout=subprocess.PIPE, program=None):
         environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.home,
@@ -83,8 +83,10 @@ class CommandLineTest(unittest.TestCase):
             "LANG": "C.UTF-8",
         }
         environment.update(env or {})
-        completed = subprocess.run([PROGRAM, *arguments], input=stdin, capture_output=True, env=environment,
-                                   timeout=60)
+        # stdin: bytes, or a descriptor to read.
+        given = {"stdin": stdin} if isinstance(stdin, int) else {"input": stdin}
+        completed = subprocess.run(program or [PROGRAM, *arguments], stdout=stdout, stderr=subprocess.PIPE,
+                                   env=environment, timeout=60, **given)
         return Run(completed)
 
     def assertRun(self, run, status, out=None, err=None):
@@ -367,6 +369,54 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(flags=flags):
                 run = self.run_program(*flags, stdin=noise)
                 self.assertIn(run.status, (0, 1))
+
+    def test_inputs_that_cannot_be_read(self):
+        # A read at the start of a process's own memory fails with EIO.
+        memory = os.open("/proc/self/mem", os.O_RDONLY)
+        folder = os.open(self.folder.name, os.O_RDONLY)
+        self.addCleanup(os.close, memory)
+        self.addCleanup(os.close, folder)
+        closed_input = ["sh", "-c", 'exec "$0" "$@" <&-', PROGRAM]
+        cases = [
+            ("a folder as a CSV file", ["--csv=1", self.folder.name], b"", self.folder.name + ": Is a directory"),
+            ("EIO in a CSV file", ["--csv=1", "/proc/self/mem"], b"", "/proc/self/mem: Input/output error"),
+            ("EIO in CSV standard input", ["--csv=1"], memory, "the standard input: Input/output error"),
+            ("EIO in standard input", [], memory, "the standard input: Input/output error"),
+            ("a folder as standard input", [], folder, "the standard input: Is a directory"),
+            ("a folder as CSV standard input", ["--csv=1", "-"], folder, "the standard input: Is a directory"),
+        ]
+        for name, flags, stdin, reason in cases:
+            with self.subTest(name):
+                run = self.run_program("--to-eur", *flags, stdin=stdin)
+                self.assertRun(run, 1, "", "valutor: cannot read %s\n" % reason)
+        for flags in ([], ["--csv=1"]):
+            with self.subTest("closed standard input", flags=flags):
+                run = self.run_program(program=closed_input + ["--to-eur", *flags])
+                self.assertRun(run, 1, "", "valutor: cannot read the standard input: Bad file descriptor\n")
+
+    def test_outputs_that_cannot_be_written(self):
+        reader, writer = os.pipe()
+        os.close(reader)
+        read_only = os.open("/dev/null", os.O_RDONLY)
+        full = os.open("/dev/full", os.O_WRONLY)
+        for descriptor in (writer, read_only, full):
+            self.addCleanup(os.close, descriptor)
+        many = b"1\n" * 1000000
+        cases = [
+            ("closed", dict(program=["sh", "-c", 'exec "$0" --to-eur 1000 >&-', PROGRAM]), "Bad file descriptor"),
+            ("closed, help", dict(program=["sh", "-c", 'exec "$0" --help >&-', PROGRAM]), "Bad file descriptor"),
+            ("read only", dict(stdout=read_only), "Bad file descriptor"),
+            ("full", dict(stdout=full), "No space left on device"),
+            ("full, a long stream stops", dict(stdout=full, stdin=many), "No space left on device"),
+            ("full, CSV", dict(stdout=full, stdin=many, flags=["--csv=1"]), "No space left on device"),
+            ("no reader", dict(stdout=writer, stdin=many), "Broken pipe"),
+        ]
+        for name, given, reason in cases:
+            with self.subTest(name):
+                flags = given.pop("flags", [])
+                arguments = flags if "stdin" in given else [*flags, "1000"]
+                run = self.run_program("--to-eur", *arguments, **given)
+                self.assertRun(run, 1, err="valutor: cannot write the results: %s\n" % reason)
 
     def test_output_that_cannot_be_written(self):
         with open("/dev/full", "wb") as full:
