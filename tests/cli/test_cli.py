@@ -32,7 +32,7 @@ def cents(value):
 
 def official(amount, to_euro=True):
     with localcontext() as context:
-        context.prec = 200
+        context.prec = 400
         value = Decimal(amount)
         return cents(value / OFFICIAL if to_euro else value * OFFICIAL)
 
@@ -41,16 +41,16 @@ def at_rate(amount, rate, to_euro=True):
     value = float(amount) * rate if to_euro else float(amount) / rate
     # The result is judged on the double's 18 significant digits.
     with localcontext() as context:
-        context.prec = 200
+        context.prec = 400
         return cents(Decimal("%.17e" % value))
 
 
 def exact_before_rounding(amount, to_euro=True):
     with localcontext() as context:
-        context.prec = 200
+        context.prec = 400
         value = Decimal(amount) / OFFICIAL if to_euro else Decimal(amount) * OFFICIAL
         shown = value.quantize(Decimal("1e-10"), rounding="ROUND_DOWN")
-        text = "%.10f" % shown
+        text = "{:.10f}".format(shown)  # exact: a Decimal, never a float
         return text + ("\u2026" if shown != value else "")
 
 
@@ -154,6 +154,35 @@ class CommandLineTest(unittest.TestCase):
         for name, flags, stdin, expected in cases:
             with self.subTest(name):
                 self.assertRun(self.run_program(*flags, stdin=stdin.encode()), 0, expected, "")
+
+    def test_results_of_any_size_show_every_cent(self):
+        amounts = ["99999999999999999999", "-99999999999999999999", "1e17", "1e18", "1e300",
+                   "123456789012345678901234567890.125", "0.585274e20"]
+        for flag, to_euro in (("--to-eur", True), ("--to-cyp", False)):
+            with self.subTest(flag):
+                run = self.run_program(flag, "--", *amounts)
+                self.assertRun(run, 0, "".join(official(a, to_euro) + "\n" for a in amounts), "")
+        run = self.run_program("--to-eur", "--explain", "99999999999999999999")
+        self.assertRun(run, 0, "99999999999999999999 CYP by the official EU rules: %s before rounding, %s EUR; %s\n"
+                       % (exact_before_rounding("99999999999999999999"), official("99999999999999999999"), REGULATION))
+        self.assertNotIn("E", run.out.decode().split(";")[0])
+
+    def test_a_rate_converts_below_ten_million_million(self):
+        limit = ': at a rate, amounts and results must stay below 10000000000000 (10^13) to keep the cent\n'
+        cases = [
+            ("result just below", ["--to-eur", "--rate=2", "4999999999999.99"], 0, "9999999999999.98\n", ""),
+            ("result at the limit", ["--to-eur", "--rate=2", "5000000000000"], 1, "",
+             'line 1: "5000000000000"' + limit),
+            ("euro result at the limit", ["--to-cyp", "--rate=0.5", "5e12"], 1, "", 'line 1: "5e12"' + limit),
+            ("amount at the limit, small result", ["--to-eur", "--rate=0.001", "1e13"], 1, "",
+             'line 1: "1e13"' + limit),
+            ("explained", ["--to-eur", "--rate=2", "--explain", "1e20"], 1, "", 'line 1: "1e20"' + limit),
+            ("stored rate", ["--to-eur", "--stored-rate", "99999999999999999999"], 1, "",
+             'line 1: "99999999999999999999"' + limit),
+        ]
+        for name, arguments, status, out, err in cases:
+            with self.subTest(name):
+                self.assertRun(self.run_program(*arguments), status, out, err)
 
     def test_rate_uses_the_windows_rule(self):
         amounts = ["12.44", "100", "1000.005", "-3.3", "2.675"]
