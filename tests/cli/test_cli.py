@@ -165,7 +165,7 @@ class CommandLineTest(unittest.TestCase):
         run = self.run_program("--to-eur", "--explain", "99999999999999999999")
         self.assertRun(run, 0, "99999999999999999999 CYP by the official EU rules: %s before rounding, %s EUR; %s\n"
                        % (exact_before_rounding("99999999999999999999"), official("99999999999999999999"), REGULATION))
-        self.assertNotIn("E", run.out.decode().split(";")[0])
+        self.assertNotRegex(run.out.decode(), r"\dE\d")
 
     def test_a_rate_converts_below_ten_million_million(self):
         limit = ': at a rate, amounts and results must stay below 10000000000000 (10^13) to keep the cent\n'
