@@ -798,9 +798,20 @@ std::optional<double> storedRate(Reporter &reporter)
 {
     try {
         Settings settings = openSettings();
-        const double rate = settings.readFloat(QStringLiteral("Rate"), QStringLiteral("Last"), kBuiltInRate);
+        StoredRate stored;
+        try {
+            stored = readStoredRate(settings);
+        } catch (const AmountRangeError &) {
+            // A number beyond the double range is no rate either.
+            stored = {kBuiltInRate, true, settings.readString(QStringLiteral("Rate"), QStringLiteral("Last"), {})};
+        }
         releaseSettings(settings);
-        return rate == 0 ? kBuiltInRate : rate;
+        if (stored.replaced)
+            //: %1 is the text stored in the settings file, %2 the built-in rate (1.708601).
+            reporter.error(CommandLine::tr("the stored rate \"%1\" is not a positive number; the built-in rate %2 "
+                                           "applies")
+                               .arg(quotedText(stored.text), rateText(stored.rate)));
+        return stored.rate;
     } catch (const std::exception &failure) {
         reporter.error(CommandLine::tr("cannot read the rate in the settings file: %1")
                            .arg(QString::fromLocal8Bit(failure.what())));

@@ -214,6 +214,21 @@ class CommandLineTest(unittest.TestCase):
             self.assertEqual(file.read(), content)
         self.assertEqual(os.listdir(self.config), ["valutor.ini"])
 
+    def test_a_stored_rate_that_is_not_positive_gives_the_built_in_rate(self):
+        os.mkdir(self.config)
+        path = os.path.join(self.config, "valutor.ini")
+        for stored in ("-5", "0", "-0.000001", "nan", "inf", "1e400", "abc"):
+            with self.subTest(stored):
+                content = ("[Rate]\r\nLast=%s\r\nDate=01/01/2008\r\n" % stored).encode()
+                with open(path, "wb") as file:
+                    file.write(content)
+                run = self.run_program("--to-eur", "--stored-rate", "100")
+                self.assertRun(run, 0, at_rate("100", 1.708601) + "\n",
+                               'valutor: the stored rate "%s" is not a positive number; the built-in rate 1.708601 '
+                               "applies\n" % stored)
+                with open(path, "rb") as file:
+                    self.assertEqual(file.read(), content)
+
     def test_explain(self):
         run = self.run_program("--to-eur", "--explain", "12.44", "0.00292637")
         self.assertRun(run, 0)
