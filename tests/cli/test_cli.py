@@ -264,6 +264,17 @@ class CommandLineTest(unittest.TestCase):
             ("--to-cyp", [], "100 EURO", official("100", False)),
             ("--to-eur", ["--decimal=comma"], "\u00a315.000", official("15000")),
             ("--to-eur", ["--decimal=point"], "\u00a315.000", official("15")),
+            # The hint settles only what is ambiguous.
+            ("--to-eur", ["--decimal=comma"], "CYP 12.44", official("12.44")),
+            ("--to-eur", ["--decimal=comma"], "C\u00a3 2,500.50", official("2500.50")),
+            ("--to-eur", ["--decimal=point"], "\u039b\u039a1.000,00", official("1000.00")),
+            ("--to-cyp", ["--decimal=point"], "\u20ac 12,50", official("12.50", False)),
+            # Pounds and mils.
+            ("--to-eur", [], "\u00a3247.500 mils", official("247.500")),
+            ("--to-eur", [], "\u00a32,997.500 mils", official("2997.500")),
+            ("--to-eur", [], "250 mils", official("0.250")),
+            ("--to-eur", [], "250 \u03bc\u03b9\u03bb\u03c2", official("0.250")),
+            ("--to-eur", ["--decimal=comma"], "\u00a3247.500 mils", official("247.500")),
         ]
         for flag, extra, text, expected in cases:
             with self.subTest(text):
@@ -277,6 +288,10 @@ class CommandLineTest(unittest.TestCase):
             ("--to-eur", "1,250", 'line 1: "1,250" is ambiguous: 1.250 with --decimal=comma, 1250 with --decimal=point\n'),
             ("--to-cyp", "CYP 5", 'line 1: "CYP 5" is in Cyprus pounds, not in euro\n'),
             ("--to-eur", "1.00.000", 'line 1: "1.00.000" is not an amount\n'),
+            ("--to-cyp", "\u20ac5 mils", 'line 1: "\u20ac5 mils" is not an amount\n'),
+            ("--to-cyp", "250 mils", 'line 1: "250 mils" is in Cyprus pounds, not in euro\n'),
+            ("--to-eur", "\u00a35.250",
+             'line 1: "\u00a35.250" is ambiguous: 5250 with --decimal=comma, 5.250 with --decimal=point\n'),
         ]
         for flag, text, message in cases:
             with self.subTest(text):
