@@ -7,8 +7,11 @@
 // a plain split of the whole stream at LF says. Every line that is a plain
 // amount converts, through the official rule, to the cents worked out here
 // in GMP integers from the line's digits.
+// The CSV record reader, on the same stream in the same pieces, must give
+// the records that the CSV rules find in the whole stream at once.
 
 #include "cli/streamreader.h"
+#include "core/csv.h"
 #include "core/official.h"
 #include "core/regional.h"
 
@@ -114,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t failAt = fails ? std::min<std::size_t>(data[3] / 2 * 3, whole.size()) : whole.size();
     const std::string_view delivered = whole.substr(0, failAt);
 
+    const std::uint32_t firstSeed = seed;
     std::size_t position = 0;
     stream::LineReader reader(
         [&](char *buffer, std::size_t wanted) -> long {
@@ -165,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (result == stream::LineReader::ReadError)
             check(reader.error() == EIO, "the read error is not the stream's");
         if (result != stream::LineReader::Line)
-            return 0;
+            break;
         check(line == expected.line, "a line's bytes are not the stream's");
         check(crlf == expected.crlf, "a line's CR LF is not the stream's");
 
@@ -174,5 +178,76 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             check(officialCypToEuroCents(text).toStdString() == *euro,
                   "a line converted to another amount than its digits give");
         }
+    }
+
+    // The CSV record reader on the same stream, read in the same pieces,
+    // against the records of the whole stream found at once.
+    seed = firstSeed;
+    position = 0;
+    stream::RecordReader records(
+        [&](char *buffer, std::size_t wanted) -> long {
+            seed = seed * 1103515245u + 12345u;
+            if (seed >> 28 == 0) {
+                errno = EINTR;
+                return -1;
+            }
+            if (position == delivered.size()) {
+                if (fails) {
+                    errno = EIO;
+                    return -1;
+                }
+                return 0;
+            }
+            const std::size_t piece = std::min({wanted, delivered.size() - position, std::size_t{1 + (seed >> 16) % 8}});
+            std::memcpy(buffer, delivered.data() + position, piece);
+            position += piece;
+            return static_cast<long>(piece);
+        },
+        maxLine, chunk);
+    const std::string_view separators(",", 1);
+    rest = delivered;
+    if (records.takeByteOrderMark()) {
+        check(rest.substr(0, 3) == "\xEF\xBB\xBF", "a byte order mark that the stream does not start with");
+        rest.remove_prefix(3);
+    } else if (!fails || delivered.size() >= 3) {
+        check(rest.substr(0, 3) != "\xEF\xBB\xBF", "a byte order mark left in the stream");
+    }
+    for (;;) {
+        std::string_view record;
+        std::string_view lineBreak;
+        std::size_t lines = 0;
+        const stream::RecordReader::Result result = records.next(separators, record, lineBreak, lines);
+        if (result == stream::RecordReader::ReadError) {
+            check(fails, "a read error that the stream never gave");
+            // Only a record the stream does not end within its bytes.
+            const csv::RecordEnd end = csv::findRecordEnd(rest, separators, false);
+            check(end.status != csv::RecordEnd::Complete || end.contentEnd > maxLine || end.next == 0,
+                  "a read error where a whole record stood");
+            return 0;
+        }
+        if (rest.empty() && !fails) {
+            check(result == stream::RecordReader::End, "no end where the stream ends");
+            return 0;
+        }
+        const csv::RecordEnd end = csv::findRecordEnd(rest, separators, !fails);
+        if (result == stream::RecordReader::End)
+            check(false, "an end before the stream's");
+        if (result == stream::RecordReader::UnclosedQuote) {
+            check(!fails && end.status == csv::RecordEnd::UnclosedQuote, "an unclosed quote the stream has not");
+            return 0;
+        }
+        if (result == stream::RecordReader::TooLong) {
+            check(end.status != csv::RecordEnd::Complete || end.contentEnd > maxLine || rest.size() > maxLine + 1,
+                  "a record called too long that is not");
+            return 0;
+        }
+        check(end.status == csv::RecordEnd::Complete, "a record the stream does not hold");
+        check(record == rest.substr(0, end.contentEnd), "a record's bytes are not the stream's");
+        check(lineBreak == rest.substr(end.contentEnd, end.next - end.contentEnd), "a record's line break");
+        std::size_t newlines = 0;
+        for (std::size_t i = 0; i < end.next; ++i)
+            newlines += rest[i] == '\n' ? 1 : 0;
+        check(lines == newlines, "a record's line count");
+        rest.remove_prefix(end.next);
     }
 }
