@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <cerrno>
+#include <cmath>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "core/exactvalue.h"
 #include "core/regional.h"
 #include "core/settings.h"
+#include "cli/streamreader.h"
 
 namespace {
 
@@ -28,10 +31,7 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-// The longest line or CSV record read, without its line break.
-constexpr std::size_t kMaxLine = 1024 * 1024;
-// Bytes asked of the system at a time.
-constexpr std::size_t kChunk = 64 * 1024;
+using stream::kChunk;
 // Texts quoted in messages are cut to this many characters.
 constexpr qsizetype kQuotedTextLimit = 60;
 
@@ -120,57 +120,6 @@ private:
 };
 
 // ---------------------------------------------------------------- input
-
-// A file read in chunks into one buffer that holds at most a line of
-// kMaxLine bytes and a chunk: the memory does not grow with the input.
-class Input
-{
-public:
-    explicit Input(int fd) : m_fd(fd), m_buffer(new char[kMaxLine + 2 * kChunk]) {}
-
-    std::string_view data() const { return {m_buffer.get() + m_begin, m_end - m_begin}; }
-    bool atEnd() const { return m_atEnd; }
-    int error() const { return m_error; }
-    void consume(std::size_t size) { m_begin += size; }
-
-    // Reads another chunk after the bytes still there; false at the end
-    // of the input, on an error, or when a whole line's room is used up.
-    bool readMore()
-    {
-        if (m_atEnd)
-            return false;
-        // What is left is a part of one line: it goes to the front.
-        const std::size_t left = m_end - m_begin;
-        if (m_begin > 0) {
-            std::memmove(m_buffer.get(), m_buffer.get() + m_begin, left);
-            m_begin = 0;
-            m_end = left;
-        }
-        if (left >= kMaxLine + kChunk)
-            return false;
-        for (;;) {
-            const ssize_t got = ::read(m_fd, m_buffer.get() + m_end, kChunk);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                m_error = errno;
-            if (got <= 0) {
-                m_atEnd = true;
-                return false;
-            }
-            m_end += static_cast<std::size_t>(got);
-            return true;
-        }
-    }
-
-private:
-    int m_fd;
-    std::unique_ptr<char[]> m_buffer; // never cleared: untouched pages stay free
-    std::size_t m_begin = 0;
-    std::size_t m_end = 0;
-    bool m_atEnd = false;
-    int m_error = 0;
-};
 
 bool isAscii(std::string_view bytes)
 {
@@ -394,6 +343,15 @@ QString quotedText(QStringView text)
     return out;
 }
 
+// At a rate (the window's rule, in binary floating point) amounts and
+// results are converted below this magnitude only: there a double's spacing
+// is below a fifth of a cent, so the cent written is the rule's.
+constexpr double kRateLimit = 1e13;
+
+struct BeyondRateLimit
+{
+};
+
 class Converter
 {
 public:
@@ -436,6 +394,12 @@ public:
         } catch (const AmountSyntaxError &) {
             message = notAnAmount(text);
             return false;
+        } catch (const BeyondRateLimit &) {
+            //: %1 is the amount as given; 10^13 is ten million million.
+            message = CommandLine::tr("\"%1\": at a rate, amounts and results must stay below 10000000000000 "
+                                      "(10^13) to keep the cent")
+                          .arg(quotedText(text));
+            return false;
         } catch (const ConversionError &) {
             message = CommandLine::tr("\"%1\" is beyond the range of amounts").arg(quotedText(text));
             return false;
@@ -451,10 +415,16 @@ private:
         return CommandLine::tr("\"%1\" is not an amount").arg(quotedText(text));
     }
 
+    // The official rule writes every cent at any size; at a rate, amounts
+    // and results stay below kRateLimit.
     QString convertPlain(const QString &text) const
     {
         if (m_options.rule == Rule::Official)
-            return m_toEuro ? officialCypToEuro(text) : officialEuroToCyp(text);
+            return m_toEuro ? officialCypToEuroCents(text) : officialEuroToCypCents(text);
+        const double amount = parseAmount(text);
+        const double value = m_toEuro ? amount * m_state.rate : amount / m_state.rate;
+        if (!(std::fabs(amount) < kRateLimit && std::fabs(value) < kRateLimit))
+            throw BeyondRateLimit();
         return m_toEuro ? m_state.convertCypToEuro(text) : m_state.convertEuroToCyp(text);
     }
 
@@ -548,47 +518,33 @@ public:
 
     int run(int fd)
     {
-        Input input(fd);
+        stream::LineReader reader(stream::descriptorReader(fd));
+        std::string_view line;
+        bool crlf = false;
         for (;;) {
-            const std::string_view data = input.data();
-            const void *found = std::memchr(data.data(), '\n', data.size());
-            if (!found) {
-                if (data.size() > kMaxLine + 1) {
-                    ++m_line;
-                    m_reporter.lineError(QString(), m_line, CommandLine::tr("longer than 1 MiB"));
+            switch (reader.next(line, crlf)) {
+            case stream::LineReader::Line:
+                if (!amount(line, crlf) || m_out.failed())
                     return kFailed;
-                }
-                if (input.readMore())
-                    continue;
-                if (input.error() != 0) {
-                    m_reporter.error(CommandLine::tr("cannot read the standard input: %1").arg(systemError(input.error())));
-                    return kFailed;
-                }
-                if (!data.empty()) {
-                    const bool crlf = data.back() == '\r';
-                    if (!amount(data.substr(0, data.size() - (crlf ? 1 : 0)), crlf))
-                        return kFailed;
-                }
+                continue;
+            case stream::LineReader::End:
                 return m_failed ? kFailed : kDone;
-            }
-            const std::size_t end = static_cast<std::size_t>(static_cast<const char *>(found) - data.data());
-            const bool crlf = end > 0 && data[end - 1] == '\r';
-            const std::size_t length = end - (crlf ? 1 : 0);
-            if (length > kMaxLine) {
+            case stream::LineReader::TooLong:
                 ++m_line;
                 m_reporter.lineError(QString(), m_line, CommandLine::tr("longer than 1 MiB"));
                 return kFailed;
-            }
-            if (!amount(data.substr(0, length), crlf))
+            case stream::LineReader::ReadError:
+                m_reporter.error(
+                    CommandLine::tr("cannot read the standard input: %1").arg(systemError(reader.error())));
                 return kFailed;
-            input.consume(end + 1);
+            }
         }
     }
 
     int arguments()
     {
         for (const std::string &operand : m_options.operands) {
-            if (!amount(operand, false))
+            if (!amount(operand, false) || m_out.failed())
                 return kFailed;
         }
         return m_failed ? kFailed : kDone;
@@ -653,51 +609,40 @@ public:
         m_firstRecord = true;
         m_column = m_columnNumber > 0 ? m_columnNumber - 1 : kNoColumn;
         m_separator = m_options.separator;
-        Input input(fd);
-        while (input.readMore() && input.data().size() < kBom.size()) {
-        }
-        if (input.data().substr(0, kBom.size()) == kBom) {
-            if (!m_headerWritten)
-                m_out.put(kBom);
-            input.consume(kBom.size());
-        }
+        stream::RecordReader reader(stream::descriptorReader(fd));
+        if (reader.takeByteOrderMark() && !m_headerWritten)
+            m_out.put(kBom);
+        std::string_view record;
+        std::string_view lineBreak;
+        std::size_t lines = 0;
         for (;;) {
-            const std::string_view data = input.data();
-            if (data.empty() && input.atEnd())
-                break;
             const std::string_view separators =
                 m_separator != 0 ? std::string_view(&m_separator, 1) : std::string_view(",;\t");
-            const csv::RecordEnd end = csv::findRecordEnd(data, separators, input.atEnd());
-            if (end.status == csv::RecordEnd::NeedMore) {
-                if (data.size() > kMaxLine + 1) {
-                    m_reporter.lineError(m_place, m_line, CommandLine::tr("a record longer than 1 MiB"));
-                    return kFailed;
-                }
-                input.readMore();
-                if (input.error() != 0) {
-                    m_reporter.error(CommandLine::tr("cannot read %1: %2").arg(m_place, systemError(input.error())));
-                    return kFailed;
-                }
-                continue;
-            }
-            if (end.status == csv::RecordEnd::UnclosedQuote) {
-                m_reporter.lineError(m_place, m_line, CommandLine::tr("a quoted field never closes"));
-                return kFailed;
-            }
-            if (end.contentEnd > kMaxLine) {
+            switch (reader.next(separators, record, lineBreak, lines)) {
+            case stream::RecordReader::Record:
+                break;
+            case stream::RecordReader::End:
+                return m_failed ? kFailed : kDone;
+            case stream::RecordReader::TooLong:
                 m_reporter.lineError(m_place, m_line, CommandLine::tr("a record longer than 1 MiB"));
                 return kFailed;
+            case stream::RecordReader::UnclosedQuote:
+                m_reporter.lineError(m_place, m_line, CommandLine::tr("a quoted field never closes"));
+                return kFailed;
+            case stream::RecordReader::ReadError:
+                m_reporter.error(m_place.isEmpty()
+                                     ? CommandLine::tr("cannot read the standard input: %1")
+                                           .arg(systemError(reader.error()))
+                                     : CommandLine::tr("cannot read %1: %2").arg(m_place, systemError(reader.error())));
+                return kFailed;
             }
-            const std::string_view record = data.substr(0, end.contentEnd);
-            const std::string_view lineBreak = data.substr(end.contentEnd, end.next - end.contentEnd);
             const int status = this->record(record, lineBreak);
             if (status != kDone)
                 return status;
-            for (std::size_t i = 0; i < end.next; ++i)
-                m_line += data[i] == '\n' ? 1 : 0;
-            input.consume(end.next);
+            if (m_out.failed())
+                return kFailed;
+            m_line += lines;
         }
-        return m_failed ? kFailed : kDone;
     }
 
 private:
@@ -815,17 +760,20 @@ QString helpText()
         "  --to-eur           convert Cyprus pounds to euro\n"
         "  --to-cyp           convert euro to Cyprus pounds\n"
         "  --rate=R           convert at the rate R (euro per pound) by the window's\n"
-        "                     rule instead of the official EU rules\n"
-        "  --stored-rate      the same at the rate stored in the settings file\n"
+        "                     rule instead of the official EU rules; amounts and\n"
+        "                     results below 10000000000000 (10^13) only\n"
+        "  --stored-rate      the same at the rate stored in the settings file (the\n"
+        "                     built-in one where it is not a positive number)\n"
         "  --explain          write, for each amount, the rule, the exact value\n"
         "                     before rounding and the result\n"
         "  --locale           read and write the locale's decimal separator\n"
         "                     instead of the point\n"
         "  --document         read amounts as documents write them: \"CYP 1,234.56\",\n"
-        "                     \"ΛΚ1.000,00\", \"Λ.Κ.600,-\", \"€ 12,50\"\n"
+        "                     \"ΛΚ1.000,00\", \"Λ.Κ.600,-\", \"€ 12,50\", and pounds and\n"
+        "                     mils: \"£247.500 mils\", \"250 μιλς\" (0.250 pounds)\n"
         "  --decimal=point|comma\n"
         "                     with --document: which one is the decimal separator\n"
-        "                     when a text alone cannot tell (\"1.250\")\n"
+        "                     when a text alone cannot tell (\"1.250\"), and there only\n"
         "  --csv=COLUMN       read CSV from the FILEs or the standard input and add\n"
         "                     the converted COLUMN (a number from 1, or a name in the\n"
         "                     header) as a last field\n"
@@ -837,10 +785,12 @@ QString helpText()
         "  --version          show the version and exit\n"
         "\n"
         "By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact\n"
-        "decimals, one rounding to the cent, a half away from zero.\n"
+        "decimals, one rounding to the cent, a half away from zero; every result\n"
+        "is written to the cent, at any size.\n"
         "\n"
         "Exit status: 0 when every amount was converted, 1 when an amount or an\n"
-        "input could not be, 2 for a usage error.\n");
+        "input could not be, or the results could not be written, 2 for a usage\n"
+        "error.\n");
 }
 
 QString currentPlace(const std::string &file)
@@ -853,14 +803,65 @@ std::optional<double> storedRate(Reporter &reporter)
 {
     try {
         Settings settings = openSettings();
-        const double rate = settings.readFloat(QStringLiteral("Rate"), QStringLiteral("Last"), kBuiltInRate);
+        StoredRate stored;
+        try {
+            stored = readStoredRate(settings);
+        } catch (const AmountRangeError &) {
+            // A number beyond the double range is no rate either.
+            stored = {kBuiltInRate, true, settings.readString(QStringLiteral("Rate"), QStringLiteral("Last"), {})};
+        }
         releaseSettings(settings);
-        return rate == 0 ? kBuiltInRate : rate;
+        if (stored.replaced)
+            //: %1 is the text stored in the settings file, %2 the built-in rate (1.708601).
+            reporter.error(CommandLine::tr("the stored rate \"%1\" is not a positive number; the built-in rate %2 "
+                                           "applies")
+                               .arg(quotedText(stored.text), rateText(stored.rate)));
+        return stored.rate;
     } catch (const std::exception &failure) {
         reporter.error(CommandLine::tr("cannot read the rate in the settings file: %1")
                            .arg(QString::fromLocal8Bit(failure.what())));
         return std::nullopt;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Which of the standard descriptors were open when the program started:
+// one that was closed may since hold a file that Qt or a library opened at
+// its number, which is no standard stream.
+bool g_standardOpen[3] = {true, true, true};
+
+void noteStandardDescriptors()
+{
+    for (int fd = 0; fd < 3; ++fd)
+        g_standardOpen[fd] = ::fcntl(fd, F_GETFD) != -1 || errno != EBADF;
+}
+
+// The descriptor to use for a standard stream: -1 (every read and write
+// fails with EBADF) where it was closed at the start.
+int standardDescriptor(int fd)
+{
+    return g_standardOpen[fd] ? fd : -1;
+}
+
+// Writes the rest of out and closes the standard output; a failure of any
+// write or of the close is reported and makes the status 1.
+int finish(Output &out, Output &err, int status)
+{
+    out.flush();
+    int error = out.error();
+    if (error == 0 && !g_standardOpen[STDOUT_FILENO])
+        error = EBADF;
+    if (error == 0 && ::close(STDOUT_FILENO) != 0 && errno != EINTR)
+        error = errno;
+    if (error == 0)
+        return status;
+    err.put(QStringLiteral("valutor: ") + CommandLine::tr("cannot write the results: %1").arg(systemError(error)));
+    err.put('\n');
+    err.flush();
+    return kFailed;
 }
 
 } // namespace
@@ -876,8 +877,10 @@ bool wantsCommandLine(int argc, char *argv[])
             break;
         for (const std::string_view option : kOptions) {
             if (option.back() == '=' ? argument.substr(0, option.size()) == option
-                                     : argument == option)
+                                     : argument == option) {
+                noteStandardDescriptors();
                 return true;
+            }
         }
     }
     return false;
@@ -885,17 +888,19 @@ bool wantsCommandLine(int argc, char *argv[])
 
 int runCommandLine(int argc, char *argv[])
 {
-    Output out(STDOUT_FILENO);
-    Output err(STDERR_FILENO);
+    Output out(standardDescriptor(STDOUT_FILENO));
+    Output err(standardDescriptor(STDERR_FILENO));
     Reporter reporter(out, err);
+    // A reader that went away is a write error (EPIPE), reported as the
+    // others, not a signal that ends the program with half the results.
+    std::signal(SIGPIPE, SIG_IGN);
 
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--")
             break;
         if (std::string_view(argv[i]) == "--help") {
             out.put(helpText());
-            out.flush();
-            return out.failed() ? kFailed : kDone;
+            return finish(out, err, kDone);
         }
     }
 
@@ -907,6 +912,9 @@ int runCommandLine(int argc, char *argv[])
         err.put('\n');
         return kUsage;
     }
+    // Results that could go nowhere are not worked out.
+    if (!g_standardOpen[STDOUT_FILENO])
+        return finish(out, err, kFailed);
 
     // Numbers as the desktop's locale writes them: the stored rate is read
     // so; by default results are written with a point whatever the locale.
@@ -926,21 +934,22 @@ int runCommandLine(int argc, char *argv[])
     int status = kDone;
     if (!options.csv) {
         LineRun run(options, out, reporter);
-        status = options.operands.empty() ? run.run(STDIN_FILENO) : run.arguments();
+        status = options.operands.empty() ? run.run(standardDescriptor(STDIN_FILENO)) : run.arguments();
     } else {
         CsvRun run(options, out, reporter);
         if (options.operands.empty()) {
-            status = run.run(STDIN_FILENO, QString());
+            status = run.run(standardDescriptor(STDIN_FILENO), QString());
         } else {
             for (const std::string &file : options.operands) {
-                const int fd = file == "-" ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0) {
+                const bool standardInput = file == "-";
+                const int fd = standardInput ? standardDescriptor(STDIN_FILENO) : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0 && !standardInput) {
                     reporter.error(CommandLine::tr("cannot read %1: %2").arg(currentPlace(file), systemError(errno)));
                     status = kFailed;
                     break;
                 }
-                const int fileStatus = run.run(fd, file == "-" ? QString() : currentPlace(file));
-                if (fd != STDIN_FILENO)
+                const int fileStatus = run.run(fd, standardInput ? QString() : currentPlace(file));
+                if (!standardInput)
                     ::close(fd);
                 if (fileStatus != kDone)
                     status = fileStatus;
@@ -949,11 +958,5 @@ int runCommandLine(int argc, char *argv[])
             }
         }
     }
-    out.flush();
-    if (out.failed()) {
-        err.put(QStringLiteral("valutor: ") + CommandLine::tr("cannot write the results: %1").arg(systemError(out.error())));
-        err.put('\n');
-        return kFailed;
-    }
-    return status;
+    return finish(out, err, status);
 }

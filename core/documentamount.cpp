@@ -77,6 +77,21 @@ bool takeMarkAtBack(QStringView &text, DocumentCurrency &currency)
     return false;
 }
 
+// "mils" or "μιλς" at the end, after an optional blank: the amount is
+// written in pounds and mils (1,000 mils to the pound, before 1983).
+bool takeMilsAtBack(QStringView &text)
+{
+    static constexpr QStringView kMils[] = {u"mils", u"\u03BC\u03B9\u03BB\u03C2"}; // mils, μιλς
+    for (const QStringView word : kMils) {
+        if (text.size() > word.size() && text.endsWith(word, Qt::CaseInsensitive)) {
+            text.chop(word.size());
+            text = trimmed(text);
+            return true;
+        }
+    }
+    return false;
+}
+
 // "-", the minus sign or "+".
 bool takeSign(QStringView &text, bool &negative)
 {
@@ -122,19 +137,21 @@ DocumentAmount readDocumentAmount(QStringView text, DecimalHint hint)
         takeMarkAtBack(rest, result.currency);
         rest = trimmed(rest);
     }
+    // Mils are pounds only.
+    result.mils = takeMilsAtBack(rest);
+    if (result.mils) {
+        if (result.currency == DocumentCurrency::Euro)
+            return result;
+        result.currency = DocumentCurrency::Pound;
+    }
 
     // ",-" or ".-": whole units, and that character is the decimal one.
     bool wholeUnits = false;
     QChar decimal;
-    if (hint == DecimalHint::Point)
-        decimal = u'.';
-    else if (hint == DecimalHint::Comma)
-        decimal = u',';
     if (rest.size() >= 2 && rest.back() == u'-' && isPointOrComma(rest[rest.size() - 2])) {
-        const QChar ending = rest[rest.size() - 2];
-        if (!decimal.isNull() && decimal != ending)
+        if (result.mils)
             return result;
-        decimal = ending;
+        decimal = rest[rest.size() - 2];
         wholeUnits = true;
         rest.chop(2);
     }
@@ -162,9 +179,6 @@ DocumentAmount readDocumentAmount(QStringView text, DecimalHint hint)
     const qsizetype last = separators.size() - 1;
     if (wholeUnits) {
         decimalAt = -1;
-    } else if (!decimal.isNull()) {
-        if (last >= 0 && separators[last] == decimal)
-            decimalAt = last;
     } else if (last >= 0 && isPointOrComma(separators[last])) {
         const QChar candidate = separators[last];
         const bool repeated = separators.count(candidate) > 1;
@@ -177,6 +191,11 @@ DocumentAmount readDocumentAmount(QStringView text, DecimalHint hint)
             decimalAt = last; // "1 234,567": the space groups
         } else if (groups[1].size() != 3 || groups[0].size() > 3 || groups[0].front() == u'0') {
             decimalAt = last; // "12,5", "1234.567", "0.125": only a decimal reads so
+        } else if (result.mils) {
+            decimalAt = last; // "£247.500 mils": pounds and mils
+        } else if (hint != DecimalHint::Unknown) {
+            // Only here does the hint settle it.
+            decimalAt = candidate == (hint == DecimalHint::Point ? u'.' : u',') ? last : -1;
         } else {
             result.status = DocumentAmount::Ambiguous;
             const QString grouped = groups[0].toString() + groups[1].toString();
@@ -203,6 +222,18 @@ DocumentAmount readDocumentAmount(QStringView text, DecimalHint hint)
         result.integerDigits += groups[i];
     if (decimalAt >= 0)
         result.fractionDigits = groups[decimalAt + 1].toString();
+    if (result.mils) {
+        // Three decimals are the mils; a whole number counts mils.
+        if (decimalAt >= 0 && result.fractionDigits.size() != 3)
+            return result;
+        if (decimalAt < 0) {
+            QString count = result.integerDigits;
+            if (count.size() < 4)
+                count.prepend(QString(4 - count.size(), u'0'));
+            result.integerDigits = count.left(count.size() - 3);
+            result.fractionDigits = count.right(3);
+        }
+    }
     result.status = DocumentAmount::Valid;
     return result;
 }

@@ -15,9 +15,18 @@
 // space or "'", may end in a decimal point or comma and digits, or in ",-"
 // or ".-" (whole units).
 //
+// Pounds and mils (1,000 mils to the pound, before 1983): "mils" or "μιλς"
+// after the number says so, and the amount is in pounds even without a
+// mark. Three decimals are the mils ("£247.500 mils", "£2,997.500 mils"
+// are 247.500 and 2997.500 pounds); a whole number counts mils ("250 mils"
+// is 0.250 pounds). Mils in euro ("€5 mils"), other decimals ("£5.25 mils")
+// and ",-" are not amounts.
+//
 // One point or comma followed by exactly three digits, and nothing else to
 // tell which it is ("1.250", "£15.000"), is ambiguous unless the decimal
-// separator is named.
+// separator is named: the hint settles that case only, and every text that
+// tells by itself ("CYP 12.44", "C£ 2,500.50", "1.250,-", "£247.500 mils")
+// reads the same with any hint.
 
 enum class DocumentCurrency { None, Pound, Euro };
 
@@ -39,6 +48,8 @@ struct DocumentAmount
     // with the comma ("15000"; "1.250").
     QString pointReading;
     QString commaReading;
+    // Written in pounds and mils; the digits above are then in pounds.
+    bool mils = false;
 
     // The plain amount: "-", the integer digits, and when there are
     // decimals, separator and decimals ("1000.00", "600", "-12,50").

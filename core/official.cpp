@@ -120,7 +120,7 @@ constexpr Wide power10(long exponent)
 // 10^(digits + 6 + power) <= 10^38 < 2^128, and the denominator (the divisor
 // below 10^6 times at most 10^13) below 10^19. Empty when they may not.
 std::optional<QString> smallExactResult(bool negative, const ExactAmount &amount, unsigned long factor,
-                                        unsigned long divisor, long power)
+                                        unsigned long divisor, long power, OfficialForm form)
 {
     constexpr long kMaxNumeratorDigits = 38;
     constexpr long kFactorDigits = 6;
@@ -135,7 +135,7 @@ std::optional<QString> smallExactResult(bool negative, const ExactAmount &amount
     // One division: the remainder from the quotient.
     const Wide remainder = numerator - whole * denominator;
     const Wide cents = whole + (2 * remainder >= denominator ? 1 : 0);
-    if (cents >= power10(kMaxCentDigits))
+    if (form == OfficialForm::Shown && cents >= power10(kMaxCentDigits))
         return exactRateFormText(negative, decimalDigits(whole));
     return centsText(negative, decimalDigits(cents));
 }
@@ -175,7 +175,7 @@ std::string decimalDigits(mpz_srcptr value)
 
 // The conversion in GMP integers, for any amount.
 QString bigExactResult(bool negative, const ExactAmount &amount, unsigned long factor, unsigned long divisor,
-                       long power)
+                       long power, OfficialForm form)
 {
     BigInteger whole;
     BigInteger remainder;
@@ -189,7 +189,7 @@ QString bigExactResult(bool negative, const ExactAmount &amount, unsigned long f
     if (mpz_cmp(cents, beyondDoubleRangeCents()) >= 0)
         throw AmountRangeError("beyond the double range");
     std::string centDigits = decimalDigits(cents);
-    if (centDigits.size() > static_cast<size_t>(kMaxCentDigits))
+    if (form == OfficialForm::Shown && centDigits.size() > static_cast<size_t>(kMaxCentDigits))
         return exactRateFormText(negative, decimalDigits(whole));
     return centsText(negative, std::move(centDigits));
 }
@@ -217,7 +217,8 @@ Scaling scalingOf(OfficialDirection direction)
 // Throws AmountRangeError for a result beyond the double range. With only
 // set, on those integers alone; empty when they are 128-bit ones that may not
 // hold the numbers.
-std::optional<QString> exactResult(const AmountText &parts, Scaling scaling, std::optional<ExactIntegers> only)
+std::optional<QString> exactResult(const AmountText &parts, Scaling scaling, std::optional<ExactIntegers> only,
+                                   OfficialForm form)
 {
     const ExactAmount amount = exactAmount(parts);
     if (amount.digits.empty())
@@ -226,13 +227,13 @@ std::optional<QString> exactResult(const AmountText &parts, Scaling scaling, std
     if (only != ExactIntegers::Gmp) {
 #ifdef __SIZEOF_INT128__
         if (std::optional<QString> small =
-                smallExactResult(parts.negative, amount, scaling.factor, scaling.divisor, power))
+                smallExactResult(parts.negative, amount, scaling.factor, scaling.divisor, power, form))
             return small;
 #endif
         if (only == ExactIntegers::Wide)
             return std::nullopt;
     }
-    return bigExactResult(parts.negative, amount, scaling.factor, scaling.divisor, power);
+    return bigExactResult(parts.negative, amount, scaling.factor, scaling.divisor, power, form);
 }
 
 // Reads an amount for the official conversion: the reading rules and the
@@ -248,9 +249,10 @@ AmountText readOfficialAmount(const QString &text)
     return parts;
 }
 
-std::optional<QString> convert(OfficialDirection direction, const QString &text, std::optional<ExactIntegers> only)
+std::optional<QString> convert(OfficialDirection direction, const QString &text, std::optional<ExactIntegers> only,
+                               OfficialForm form = OfficialForm::Shown)
 {
-    return exactResult(readOfficialAmount(text), scalingOf(direction), only);
+    return exactResult(readOfficialAmount(text), scalingOf(direction), only, form);
 }
 
 } // namespace
@@ -265,7 +267,18 @@ QString officialEuroToCyp(const QString &text)
     return *convert(OfficialDirection::EuroToCyp, text, std::nullopt);
 }
 
-std::optional<QString> officialConversionOn(ExactIntegers integers, OfficialDirection direction, const QString &text)
+QString officialCypToEuroCents(const QString &text)
 {
-    return convert(direction, text, integers);
+    return *convert(OfficialDirection::CypToEuro, text, std::nullopt, OfficialForm::WholeCents);
+}
+
+QString officialEuroToCypCents(const QString &text)
+{
+    return *convert(OfficialDirection::EuroToCyp, text, std::nullopt, OfficialForm::WholeCents);
+}
+
+std::optional<QString> officialConversionOn(ExactIntegers integers, OfficialDirection direction, const QString &text,
+                                            OfficialForm form)
+{
+    return convert(direction, text, integers, form);
 }

@@ -27,6 +27,17 @@ QString officialCypToEuro(const QString &text);
 // EURO amount text -> pound result text. Throws ConversionError.
 QString officialEuroToCyp(const QString &text);
 
+// The same conversions with the result always in cents, at any size the
+// amount's range allows: never the rate form, so that every cent shows.
+//   CYP "99999999999999999999" -> "170860144137617594492.49"
+// Throws ConversionError as the conversions above do.
+QString officialCypToEuroCents(const QString &text);
+QString officialEuroToCypCents(const QString &text);
+
+// How a result is written: as the conversions above write it (the rate form
+// from 1e18 on), or always in cents.
+enum class OfficialForm { Shown, WholeCents };
+
 // The integers the exact arithmetic runs on. The conversions above take
 // 128-bit ones where they surely hold the numbers (most amounts, and the
 // faster way) and GMP's for every other amount; both must give the same text.
@@ -38,4 +49,4 @@ enum class OfficialDirection { CypToEuro, EuroToCyp };
 // compiler has none); a zero amount never reaches either and gives "0.00" on
 // both. Throws as the conversions above do.
 std::optional<QString> officialConversionOn(ExactIntegers integers, OfficialDirection direction,
-                                            const QString &text);
+                                            const QString &text, OfficialForm form = OfficialForm::Shown);

@@ -64,6 +64,19 @@ private:
     std::vector<Write> m_writes;
 };
 
+// The rate stored under [Rate] Last, in EURO per Cyprus pound: the built-in
+// rate where none is stored, and where what is stored is not a positive
+// number (zero, "-5", "nan", not a number at all), which `replaced` then
+// tells, with the stored text. Nothing is written. Throws AmountRangeError
+// for a number beyond the double range, as readFloat does.
+struct StoredRate
+{
+    double rate = 0;
+    bool replaced = false;
+    QString text;
+};
+StoredRate readStoredRate(const Settings &settings);
+
 // Starts a sequence. The path is derived at each read and write, not here.
 Settings openSettings();
 

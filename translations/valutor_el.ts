@@ -124,17 +124,20 @@ standard input, and writes one result per line. It needs no display.
   --to-eur           convert Cyprus pounds to euro
   --to-cyp           convert euro to Cyprus pounds
   --rate=R           convert at the rate R (euro per pound) by the window&apos;s
-                     rule instead of the official EU rules
-  --stored-rate      the same at the rate stored in the settings file
+                     rule instead of the official EU rules; amounts and
+                     results below 10000000000000 (10^13) only
+  --stored-rate      the same at the rate stored in the settings file (the
+                     built-in one where it is not a positive number)
   --explain          write, for each amount, the rule, the exact value
                      before rounding and the result
   --locale           read and write the locale&apos;s decimal separator
                      instead of the point
   --document         read amounts as documents write them: &quot;CYP 1,234.56&quot;,
-                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;
+                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;, and pounds and
+                     mils: &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 pounds)
   --decimal=point|comma
                      with --document: which one is the decimal separator
-                     when a text alone cannot tell (&quot;1.250&quot;)
+                     when a text alone cannot tell (&quot;1.250&quot;), and there only
   --csv=COLUMN       read CSV from the FILEs or the standard input and add
                      the converted COLUMN (a number from 1, or a name in the
                      header) as a last field
@@ -146,10 +149,12 @@ standard input, and writes one result per line. It needs no display.
   --version          show the version and exit
 
 By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact
-decimals, one rounding to the cent, a half away from zero.
+decimals, one rounding to the cent, a half away from zero; every result
+is written to the cent, at any size.
 
 Exit status: 0 when every amount was converted, 1 when an amount or an
-input could not be, 2 for a usage error.
+input could not be, or the results could not be written, 2 for a usage
+error.
 </source>
         <translation>Χρήση: valutor [--help | --version]
        valutor --to-eur|--to-cyp [ΕΠΙΛΟΓΗ]... [ΠΟΣΟ]...
@@ -163,17 +168,20 @@ input could not be, 2 for a usage error.
   --to-eur           μετατροπή λιρών Κύπρου σε ευρώ
   --to-cyp           μετατροπή ευρώ σε λίρες Κύπρου
   --rate=R           μετατροπή με την ισοτιμία R (ευρώ ανά λίρα) με τον κανόνα
-                     του παραθύρου, αντί για τους επίσημους κανόνες της ΕΕ
-  --stored-rate      το ίδιο, με την ισοτιμία του αρχείου ρυθμίσεων
+                     του παραθύρου, αντί για τους επίσημους κανόνες της ΕΕ·
+                     ποσά και αποτελέσματα μόνο κάτω από 10000000000000 (10^13)
+  --stored-rate      το ίδιο, με την ισοτιμία του αρχείου ρυθμίσεων (την
+                     ενσωματωμένη, όπου αυτή δεν είναι θετικός αριθμός)
   --explain          γράφει για κάθε ποσό τον κανόνα, την ακριβή τιμή πριν
                      από τη στρογγυλοποίηση και το αποτέλεσμα
   --locale           διαβάζει και γράφει το δεκαδικό διαχωριστικό των
                      τοπικών ρυθμίσεων αντί για την τελεία
   --document         διαβάζει τα ποσά όπως γράφονται στα έγγραφα: &quot;CYP 1,234.56&quot;,
-                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;
+                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;, και λίρες και
+                     μιλς: &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 λίρες)
   --decimal=point|comma
                      με το --document: ποιο είναι το δεκαδικό διαχωριστικό
-                     όταν το κείμενο μόνο του δεν το λέει (&quot;1.250&quot;)
+                     όταν το κείμενο μόνο του δεν το λέει (&quot;1.250&quot;), μόνο τότε
   --csv=ΣΤΗΛΗ        διαβάζει CSV από τα ΑΡΧΕΙΑ ή την τυπική είσοδο και
                      προσθέτει ως τελευταίο πεδίο τη μετατροπή της ΣΤΗΛΗΣ
                      (αριθμός από το 1 ή όνομα της επικεφαλίδας)
@@ -186,10 +194,12 @@ input could not be, 2 for a usage error.
 
 Αν δεν δοθεί άλλος κανόνας, ισχύουν οι επίσημοι κανόνες της ΕΕ:
 1 EUR = 0.585274 CYP, ακριβείς δεκαδικοί, μία στρογγυλοποίηση στο λεπτό,
-το μισό προς τα πάνω (μακριά από το μηδέν).
+το μισό προς τα πάνω (μακριά από το μηδέν)· κάθε αποτέλεσμα γράφεται
+ως το λεπτό, σε κάθε μέγεθος.
 
 Κατάσταση εξόδου: 0 όταν μετατράπηκαν όλα τα ποσά, 1 όταν ένα ποσό ή
-μια είσοδος δεν μετατράπηκε, 2 για λάθος χρήση.
+μια είσοδος δεν μετατράπηκε ή τα αποτελέσματα δεν γράφτηκαν, 2 για λάθος
+χρήση.
 </translation>
     </message>
     <message>
@@ -199,6 +209,16 @@ input could not be, 2 for a usage error.
     <message>
         <source>cannot write the results: %1</source>
         <translation>δεν γράφονται τα αποτελέσματα: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: at a rate, amounts and results must stay below 10000000000000 (10^13) to keep the cent</source>
+        <extracomment>%1 is the amount as given; 10^13 is ten million million.</extracomment>
+        <translation>&quot;%1&quot;: με ισοτιμία, ποσά και αποτελέσματα πρέπει να μένουν κάτω από 10000000000000 (10^13) για να κρατούν το λεπτό</translation>
+    </message>
+    <message>
+        <source>the stored rate &quot;%1&quot; is not a positive number; the built-in rate %2 applies</source>
+        <extracomment>%1 is the text stored in the settings file, %2 the built-in rate (1.708601).</extracomment>
+        <translation>η αποθηκευμένη ισοτιμία &quot;%1&quot; δεν είναι θετικός αριθμός· ισχύει η ενσωματωμένη ισοτιμία %2</translation>
     </message>
 </context>
 <context>

@@ -124,17 +124,20 @@ standard input, and writes one result per line. It needs no display.
   --to-eur           convert Cyprus pounds to euro
   --to-cyp           convert euro to Cyprus pounds
   --rate=R           convert at the rate R (euro per pound) by the window&apos;s
-                     rule instead of the official EU rules
-  --stored-rate      the same at the rate stored in the settings file
+                     rule instead of the official EU rules; amounts and
+                     results below 10000000000000 (10^13) only
+  --stored-rate      the same at the rate stored in the settings file (the
+                     built-in one where it is not a positive number)
   --explain          write, for each amount, the rule, the exact value
                      before rounding and the result
   --locale           read and write the locale&apos;s decimal separator
                      instead of the point
   --document         read amounts as documents write them: &quot;CYP 1,234.56&quot;,
-                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;
+                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;, and pounds and
+                     mils: &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 pounds)
   --decimal=point|comma
                      with --document: which one is the decimal separator
-                     when a text alone cannot tell (&quot;1.250&quot;)
+                     when a text alone cannot tell (&quot;1.250&quot;), and there only
   --csv=COLUMN       read CSV from the FILEs or the standard input and add
                      the converted COLUMN (a number from 1, or a name in the
                      header) as a last field
@@ -146,37 +149,42 @@ standard input, and writes one result per line. It needs no display.
   --version          show the version and exit
 
 By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact
-decimals, one rounding to the cent, a half away from zero.
+decimals, one rounding to the cent, a half away from zero; every result
+is written to the cent, at any size.
 
 Exit status: 0 when every amount was converted, 1 when an amount or an
-input could not be, 2 for a usage error.
+input could not be, or the results could not be written, 2 for a usage
+error.
 </source>
         <translation>Kullanım: valutor [--help | --version]
           valutor --to-eur|--to-cyp [SEÇENEK]... [TUTAR]...
           valutor --to-eur|--to-cyp --csv=SÜTUN [SEÇENEK]... [DOSYA]...
-Kıbrıs lirası ile Euro arasında sabit kurla çevirir.
-Seçeneksiz başlatılınca çevirici penceresini açar.
+Kıbrıs lirası ile euro arasında sabit kurla dönüştürme yapar.
+Seçeneksiz başlatılınca dönüştürme penceresini açar.
 
 --to-eur ya da --to-cyp ile her TUTARI ya da standart girdinin her satırını
-çevirir ve her satıra bir sonuç yazar. Ekran gerektirmez.
+dönüştürür ve her satıra bir sonuç yazar. Ekran gerektirmez.
 
-  --to-eur           Kıbrıs lirasını Euro'ya çevirir
-  --to-cyp           Euro'yu Kıbrıs lirasına çevirir
-  --rate=R           AB'nin resmî kuralları yerine pencerenin kuralıyla,
-                     R kuruyla (lira başına Euro) çevirir
-  --stored-rate      aynısını ayar dosyasındaki kurla yapar
+  --to-eur           Kıbrıs lirasını euroya dönüştürür
+  --to-cyp           euroyu Kıbrıs lirasına dönüştürür
+  --rate=R           AB&apos;nin resmî kuralları yerine pencerenin kuralıyla,
+                     R kuruyla (lira başına euro) dönüştürür; tutarlar ve
+                     sonuçlar yalnızca 10000000000000 (10^13) altında
+  --stored-rate      aynısını ayar dosyasındaki kurla yapar (pozitif bir
+                     sayı değilse yerleşik kurla)
   --explain          her tutar için kuralı, yuvarlamadan önceki tam değeri
                      ve sonucu yazar
   --locale           nokta yerine yerel ayarların ondalık ayırıcısını
                      okur ve yazar
   --document         tutarları belgelerde yazıldığı gibi okur: &quot;CYP 1,234.56&quot;,
-                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;
+                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;; lira ve mil de:
+                     &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 lira)
   --decimal=point|comma
                      --document ile: metin tek başına belli etmediğinde
-                     (&quot;1.250&quot;) hangisinin ondalık ayırıcı olduğu
+                     (&quot;1.250&quot;) hangisinin ondalık ayırıcı olduğu; yalnız orada
   --csv=SÜTUN        DOSYALARDAN ya da standart girdiden CSV okur ve SÜTUNUN
-                     (1'den başlayan numarası ya da başlıktaki adı)
-                     çevrilmiş değerini son alan olarak ekler
+                     (1&apos;den başlayan numarası ya da başlıktaki adı)
+                     dönüştürülmüş değerini son alan olarak ekler
   --separator=SEP    CSV ayırıcısı: &quot;,&quot;, &quot;;&quot; ya da &quot;tab&quot; (verilmezse ilk
                      kayıttan anlaşılır)
   --no-header        CSV girdisinde başlık satırı yoktur
@@ -184,12 +192,12 @@ Seçeneksiz başlatılınca çevirici penceresini açar.
   --help             bu yardımı gösterir ve çıkar
   --version          sürümü gösterir ve çıkar
 
-Başka bir kural verilmezse AB'nin resmî kuralları geçerlidir:
-1 EUR = 0.585274 CYP, tam ondalık hesap, kuruşa tek yuvarlama,
-yarım sıfırdan uzağa.
+Başka bir kural verilmezse AB&apos;nin resmî kuralları geçerlidir:
+1 EUR = 0.585274 CYP, tam ondalık hesap, sente tek yuvarlama,
+yarım sıfırdan uzağa; her sonuç, her büyüklükte, sentine kadar yazılır.
 
-Çıkış durumu: tüm tutarlar çevrildiyse 0, bir tutar ya da girdi
-çevrilemediyse 1, kullanım hatasında 2.
+Çıkış durumu: tüm tutarlar dönüştürüldüyse 0, bir tutar ya da girdi
+dönüştürülemediyse ya da sonuçlar yazılamadıysa 1, kullanım hatasında 2.
 </translation>
     </message>
     <message>
@@ -199,6 +207,16 @@ yarım sıfırdan uzağa.
     <message>
         <source>cannot write the results: %1</source>
         <translation>sonuçlar yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: at a rate, amounts and results must stay below 10000000000000 (10^13) to keep the cent</source>
+        <extracomment>%1 is the amount as given; 10^13 is ten million million.</extracomment>
+        <translation>&quot;%1&quot;: kurla dönüştürmede tutarlar ve sonuçlar senti korumak için 10000000000000 (10^13) altında kalmalıdır</translation>
+    </message>
+    <message>
+        <source>the stored rate &quot;%1&quot; is not a positive number; the built-in rate %2 applies</source>
+        <extracomment>%1 is the text stored in the settings file, %2 the built-in rate (1.708601).</extracomment>
+        <translation>kayıtlı kur &quot;%1&quot; pozitif bir sayı değil; yerleşik kur %2 geçerli</translation>
     </message>
 </context>
 <context>

@@ -289,8 +289,9 @@ void TFrmValutor::FormCreate()
     guardSettingsAccess(AfterDriveError::ProgramCloses, [this] {
             Settings settings = openSettings();
 
-            double rate = settings.readFloat(QStringLiteral("Rate"), QStringLiteral("Last"), kBuiltInRate);
-            m_state.rate = rate == 0 ? kBuiltInRate : rate;
+            // A stored rate that is not a positive number gives the built-in
+            // one; the file keeps what it holds.
+            m_state.rate = readStoredRate(settings).rate;
 
             const QString defaultLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
             const QString link = settings.readString(QStringLiteral("Web"), QStringLiteral("Link"), defaultLink);

@@ -32,7 +32,7 @@ def cents(value):
 
 def official(amount, to_euro=True):
     with localcontext() as context:
-        context.prec = 200
+        context.prec = 400
         value = Decimal(amount)
         return cents(value / OFFICIAL if to_euro else value * OFFICIAL)
 
@@ -41,16 +41,16 @@ def at_rate(amount, rate, to_euro=True):
     value = float(amount) * rate if to_euro else float(amount) / rate
     # The result is judged on the double's 18 significant digits.
     with localcontext() as context:
-        context.prec = 200
+        context.prec = 400
         return cents(Decimal("%.17e" % value))
 
 
 def exact_before_rounding(amount, to_euro=True):
     with localcontext() as context:
-        context.prec = 200
+        context.prec = 400
         value = Decimal(amount) / OFFICIAL if to_euro else Decimal(amount) * OFFICIAL
         shown = value.quantize(Decimal("1e-10"), rounding="ROUND_DOWN")
-        text = "%.10f" % shown
+        text = "{:.10f}".format(shown)  # exact: a Decimal, never a float
         return text + ("\u2026" if shown != value else "")
 
 
@@ -75,7 +75,7 @@ class CommandLineTest(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def run_program(self, *arguments, stdin=b"", env=None):
+    def run_program(self, *arguments, stdin=b"", env=None, stdout=subprocess.PIPE, program=None):
         environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.home,
@@ -83,8 +83,10 @@ class CommandLineTest(unittest.TestCase):
             "LANG": "C.UTF-8",
         }
         environment.update(env or {})
-        completed = subprocess.run([PROGRAM, *arguments], input=stdin, capture_output=True, env=environment,
-                                   timeout=60)
+        # stdin: bytes, or a descriptor to read.
+        given = {"stdin": stdin} if isinstance(stdin, int) else {"input": stdin}
+        completed = subprocess.run(program or [PROGRAM, *arguments], stdout=stdout, stderr=subprocess.PIPE,
+                                   env=environment, timeout=60, **given)
         return Run(completed)
 
     def assertRun(self, run, status, out=None, err=None):
@@ -128,6 +130,60 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(run.out, ("%s\r\n%s\n%s\n" % (official("1"), official("100"), official("12.44"))).encode())
         self.assertRun(self.run_program("--to-eur"), 0, "", "")
 
+    def test_a_last_line_without_a_line_break_is_read_whole(self):
+        # Clipboard text seldom ends in a line break; a last line longer
+        # than the text before it, or than the first read, is still itself.
+        far = "1" + "0" * 9 + "." + "1" * 300000
+        explained = "%s CYP by the official EU rules: %s before rounding, %s EUR; %s"
+        cases = [
+            ("pounds to euro", ["--to-eur"], "1\n12345678", "%s\n%s\n" % (official("1"), official("12345678"))),
+            ("euro to pounds", ["--to-cyp"], "5\n2500000.00",
+             "%s\n%s\n" % (official("5", False), official("2500000.00", False))),
+            ("explained", ["--to-eur", "--explain"], "1\n12345678",
+             "".join(explained % (a, exact_before_rounding(a), official(a), REGULATION) + "\n"
+                     for a in ("1", "12345678"))),
+            ("document amount", ["--to-eur", "--document"], "1\nC\u00a3 1,234,567.89",
+             "%s\n%s\n" % (official("1"), official("1234567.89"))),
+            ("CSV record", ["--to-eur", "--csv=1", "--no-header"], "1\n12345678",
+             "1,%s\n12345678,%s" % (official("1"), official("12345678"))),
+            ("CR LF", ["--to-eur"], "1\r\n12345678\r", "%s\r\n%s\r\n" % (official("1"), official("12345678"))),
+            ("far beyond the first read", ["--to-eur"], "1\n" + far, "%s\n%s\n" % (official("1"), official(far))),
+            ("CSV far beyond the first read", ["--to-eur", "--csv=1", "--no-header"], "1\n" + far,
+             "1,%s\n%s,%s" % (official("1"), far, official(far))),
+        ]
+        for name, flags, stdin, expected in cases:
+            with self.subTest(name):
+                self.assertRun(self.run_program(*flags, stdin=stdin.encode()), 0, expected, "")
+
+    def test_results_of_any_size_show_every_cent(self):
+        amounts = ["99999999999999999999", "-99999999999999999999", "1e17", "1e18", "1e300",
+                   "123456789012345678901234567890.125", "0.585274e20"]
+        for flag, to_euro in (("--to-eur", True), ("--to-cyp", False)):
+            with self.subTest(flag):
+                run = self.run_program(flag, "--", *amounts)
+                self.assertRun(run, 0, "".join(official(a, to_euro) + "\n" for a in amounts), "")
+        run = self.run_program("--to-eur", "--explain", "99999999999999999999")
+        self.assertRun(run, 0, "99999999999999999999 CYP by the official EU rules: %s before rounding, %s EUR; %s\n"
+                       % (exact_before_rounding("99999999999999999999"), official("99999999999999999999"), REGULATION))
+        self.assertNotRegex(run.out.decode(), r"\dE\d")
+
+    def test_a_rate_converts_below_ten_million_million(self):
+        limit = ': at a rate, amounts and results must stay below 10000000000000 (10^13) to keep the cent\n'
+        cases = [
+            ("result just below", ["--to-eur", "--rate=2", "4999999999999.99"], 0, "9999999999999.98\n", ""),
+            ("result at the limit", ["--to-eur", "--rate=2", "5000000000000"], 1, "",
+             'line 1: "5000000000000"' + limit),
+            ("euro result at the limit", ["--to-cyp", "--rate=0.5", "5e12"], 1, "", 'line 1: "5e12"' + limit),
+            ("amount at the limit, small result", ["--to-eur", "--rate=0.001", "1e13"], 1, "",
+             'line 1: "1e13"' + limit),
+            ("explained", ["--to-eur", "--rate=2", "--explain", "1e20"], 1, "", 'line 1: "1e20"' + limit),
+            ("stored rate", ["--to-eur", "--stored-rate", "99999999999999999999"], 1, "",
+             'line 1: "99999999999999999999"' + limit),
+        ]
+        for name, arguments, status, out, err in cases:
+            with self.subTest(name):
+                self.assertRun(self.run_program(*arguments), status, out, err)
+
     def test_rate_uses_the_windows_rule(self):
         amounts = ["12.44", "100", "1000.005", "-3.3", "2.675"]
         for rate in ("1.708601", "2", "0.5"):
@@ -157,6 +213,21 @@ class CommandLineTest(unittest.TestCase):
         with open(path, "rb") as file:
             self.assertEqual(file.read(), content)
         self.assertEqual(os.listdir(self.config), ["valutor.ini"])
+
+    def test_a_stored_rate_that_is_not_positive_gives_the_built_in_rate(self):
+        os.mkdir(self.config)
+        path = os.path.join(self.config, "valutor.ini")
+        for stored in ("-5", "0", "-0.000001", "nan", "inf", "1e400", "abc"):
+            with self.subTest(stored):
+                content = ("[Rate]\r\nLast=%s\r\nDate=01/01/2008\r\n" % stored).encode()
+                with open(path, "wb") as file:
+                    file.write(content)
+                run = self.run_program("--to-eur", "--stored-rate", "100")
+                self.assertRun(run, 0, at_rate("100", 1.708601) + "\n",
+                               'valutor: the stored rate "%s" is not a positive number; the built-in rate 1.708601 '
+                               "applies\n" % stored)
+                with open(path, "rb") as file:
+                    self.assertEqual(file.read(), content)
 
     def test_explain(self):
         run = self.run_program("--to-eur", "--explain", "12.44", "0.00292637")
@@ -193,6 +264,17 @@ class CommandLineTest(unittest.TestCase):
             ("--to-cyp", [], "100 EURO", official("100", False)),
             ("--to-eur", ["--decimal=comma"], "\u00a315.000", official("15000")),
             ("--to-eur", ["--decimal=point"], "\u00a315.000", official("15")),
+            # The hint settles only what is ambiguous.
+            ("--to-eur", ["--decimal=comma"], "CYP 12.44", official("12.44")),
+            ("--to-eur", ["--decimal=comma"], "C\u00a3 2,500.50", official("2500.50")),
+            ("--to-eur", ["--decimal=point"], "\u039b\u039a1.000,00", official("1000.00")),
+            ("--to-cyp", ["--decimal=point"], "\u20ac 12,50", official("12.50", False)),
+            # Pounds and mils.
+            ("--to-eur", [], "\u00a3247.500 mils", official("247.500")),
+            ("--to-eur", [], "\u00a32,997.500 mils", official("2997.500")),
+            ("--to-eur", [], "250 mils", official("0.250")),
+            ("--to-eur", [], "250 \u03bc\u03b9\u03bb\u03c2", official("0.250")),
+            ("--to-eur", ["--decimal=comma"], "\u00a3247.500 mils", official("247.500")),
         ]
         for flag, extra, text, expected in cases:
             with self.subTest(text):
@@ -206,6 +288,10 @@ class CommandLineTest(unittest.TestCase):
             ("--to-eur", "1,250", 'line 1: "1,250" is ambiguous: 1.250 with --decimal=comma, 1250 with --decimal=point\n'),
             ("--to-cyp", "CYP 5", 'line 1: "CYP 5" is in Cyprus pounds, not in euro\n'),
             ("--to-eur", "1.00.000", 'line 1: "1.00.000" is not an amount\n'),
+            ("--to-cyp", "\u20ac5 mils", 'line 1: "\u20ac5 mils" is not an amount\n'),
+            ("--to-cyp", "250 mils", 'line 1: "250 mils" is in Cyprus pounds, not in euro\n'),
+            ("--to-eur", "\u00a35.250",
+             'line 1: "\u00a35.250" is ambiguous: 5250 with --decimal=comma, 5.250 with --decimal=point\n'),
         ]
         for flag, text, message in cases:
             with self.subTest(text):
@@ -342,6 +428,54 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(flags=flags):
                 run = self.run_program(*flags, stdin=noise)
                 self.assertIn(run.status, (0, 1))
+
+    def test_inputs_that_cannot_be_read(self):
+        # A read at the start of a process's own memory fails with EIO.
+        memory = os.open("/proc/self/mem", os.O_RDONLY)
+        folder = os.open(self.folder.name, os.O_RDONLY)
+        self.addCleanup(os.close, memory)
+        self.addCleanup(os.close, folder)
+        closed_input = ["sh", "-c", 'exec "$0" "$@" <&-', PROGRAM]
+        cases = [
+            ("a folder as a CSV file", ["--csv=1", self.folder.name], b"", self.folder.name + ": Is a directory"),
+            ("EIO in a CSV file", ["--csv=1", "/proc/self/mem"], b"", "/proc/self/mem: Input/output error"),
+            ("EIO in CSV standard input", ["--csv=1"], memory, "the standard input: Input/output error"),
+            ("EIO in standard input", [], memory, "the standard input: Input/output error"),
+            ("a folder as standard input", [], folder, "the standard input: Is a directory"),
+            ("a folder as CSV standard input", ["--csv=1", "-"], folder, "the standard input: Is a directory"),
+        ]
+        for name, flags, stdin, reason in cases:
+            with self.subTest(name):
+                run = self.run_program("--to-eur", *flags, stdin=stdin)
+                self.assertRun(run, 1, "", "valutor: cannot read %s\n" % reason)
+        for flags in ([], ["--csv=1"]):
+            with self.subTest("closed standard input", flags=flags):
+                run = self.run_program(program=closed_input + ["--to-eur", *flags])
+                self.assertRun(run, 1, "", "valutor: cannot read the standard input: Bad file descriptor\n")
+
+    def test_outputs_that_cannot_be_written(self):
+        reader, writer = os.pipe()
+        os.close(reader)
+        read_only = os.open("/dev/null", os.O_RDONLY)
+        full = os.open("/dev/full", os.O_WRONLY)
+        for descriptor in (writer, read_only, full):
+            self.addCleanup(os.close, descriptor)
+        many = b"1\n" * 1000000
+        cases = [
+            ("closed", dict(program=["sh", "-c", 'exec "$0" --to-eur 1000 >&-', PROGRAM]), "Bad file descriptor"),
+            ("closed, help", dict(program=["sh", "-c", 'exec "$0" --help >&-', PROGRAM]), "Bad file descriptor"),
+            ("read only", dict(stdout=read_only), "Bad file descriptor"),
+            ("full", dict(stdout=full), "No space left on device"),
+            ("full, a long stream stops", dict(stdout=full, stdin=many), "No space left on device"),
+            ("full, CSV", dict(stdout=full, stdin=many, flags=["--csv=1"]), "No space left on device"),
+            ("no reader", dict(stdout=writer, stdin=many), "Broken pipe"),
+        ]
+        for name, given, reason in cases:
+            with self.subTest(name):
+                flags = given.pop("flags", [])
+                arguments = flags if "stdin" in given else [*flags, "1000"]
+                run = self.run_program("--to-eur", *arguments, **given)
+                self.assertRun(run, 1, err="valutor: cannot write the results: %s\n" % reason)
 
     def test_output_that_cannot_be_written(self):
         with open("/dev/full", "wb") as full:

@@ -90,6 +90,8 @@ private slots:
     void officialRule();
     void officialRuleIgnoresTheStoredRate();
     void officialIntegersAgree();
+    void officialCentsAtAnySize_data();
+    void officialCentsAtAnySize();
 };
 
 void TestConversion::convertsAtTheBuiltInRate_data()
@@ -434,6 +436,61 @@ void TestConversion::officialIntegersAgree()
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join(u'\n')));
     // Most amounts reach the 128-bit way, so the comparison means something.
     QVERIFY2(compared > amounts.size(), qPrintable(QString::number(compared)));
+}
+
+// The command line's form of the official rule: every cent at any size,
+// against exact decimal arithmetic (Python's decimal module); below 1e18 it
+// is the window's text, on every row of the official table.
+void TestConversion::officialCentsAtAnySize_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("20 digits, pounds") << "pound" << "99999999999999999999" << "170860144137617594492.49";
+    QTest::newRow("20 digits, euro") << "euro" << "-99999999999999999999" << "-58527399999999999999.41";
+    QTest::newRow("1e18 pounds, where the rate form began") << "pound" << "1e18" << "1708601441376175944.94";
+    QTest::newRow("30 digits and a half cent, pounds")
+        << "pound" << "123456789012345678901234567890.125" << "210938447654168268027000290274.51";
+    QTest::newRow("an exponent, euro") << "euro" << "-1e25" << "-5852740000000000000000000.00";
+    QTest::newRow("a result of 10^20 exactly") << "pound" << "0.585274e20" << "100000000000000000000.00";
+    QTest::newRow("near the double's limit")
+        << "euro" << "1e300" << QStringLiteral("585274") + QString(294, u'0') + QStringLiteral(".00");
+    QTest::newRow("beyond the double range") << "pound" << "2e308" << "failure";
+}
+
+void TestConversion::officialCentsAtAnySize()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const auto convert = [&](const QString &amount, ExactIntegers integers) {
+        const OfficialDirection direction =
+            field == u"pound" ? OfficialDirection::CypToEuro : OfficialDirection::EuroToCyp;
+        try {
+            if (integers == ExactIntegers::Gmp)
+                return field == u"pound" ? officialCypToEuroCents(amount) : officialEuroToCypCents(amount);
+            return officialConversionOn(integers, direction, amount, OfficialForm::WholeCents).value_or(QString());
+        } catch (const ConversionError &) {
+            return QStringLiteral("failure");
+        }
+    };
+    QCOMPARE(convert(text, ExactIntegers::Gmp), expected);
+    const QString wide = convert(text, ExactIntegers::Wide);
+    QVERIFY(wide.isEmpty() || wide == expected);
+
+    if (QTest::currentDataTag() != QByteArray("20 digits, pounds"))
+        return;
+    // Below 1e18 the two forms write the same text.
+    int compared = 0;
+    for (const OfficialRow &row : officialTable()) {
+        if (row.expected == u"fail" || row.expected.contains(u'E'))
+            continue;
+        setRegionalSettings(row.separator == u',' ? kCommaLocale : kPointLocale);
+        const QString got = row.field == u"pound" ? officialCypToEuroCents(row.text) : officialEuroToCypCents(row.text);
+        QCOMPARE(got, row.expected);
+        ++compared;
+    }
+    QVERIFY(compared > 1000);
 }
 
 QTEST_GUILESS_MAIN(TestConversion)

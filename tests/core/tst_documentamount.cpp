@@ -74,8 +74,37 @@ void TestDocumentAmount::reads_data()
     row("£15.000 point", QStringLiteral("£15.000"), "15.000", Pound, DecimalHint::Point);
     row("£15.000 comma", QStringLiteral("£15.000"), "15000", Pound, DecimalHint::Comma);
     row("1,250 point", QStringLiteral("1,250"), "1250", None, DecimalHint::Point);
-    row("1,5 point: bad group", QStringLiteral("1,5"), kInvalid, None, DecimalHint::Point);
-    row("comma hint, point ending", QStringLiteral("5.-"), kInvalid, None, DecimalHint::Comma);
+    // A hint settles only what is ambiguous: a text that tells by itself
+    // reads as it does without one.
+    row("1,5 point: only a decimal reads so", QStringLiteral("1,5"), "1.5", None, DecimalHint::Point);
+    row("comma hint, point ending", QStringLiteral("5.-"), "5", None, DecimalHint::Comma);
+    row("comma hint, CYP 12.44", QStringLiteral("CYP 12.44"), "12.44", Pound, DecimalHint::Comma);
+    row("comma hint, C£ 2,500.50", QStringLiteral("C£ 2,500.50"), "2500.50", Pound, DecimalHint::Comma);
+    row("point hint, ΛΚ1.000,00", QStringLiteral("ΛΚ1.000,00"), "1000.00", Pound, DecimalHint::Point);
+    row("point hint, 1.000.000", QStringLiteral("1.000.000"), "1000000", None, DecimalHint::Point);
+    row("point hint, 1 234,567", QStringLiteral("1 234,567"), "1234.567", None, DecimalHint::Point);
+    row("point hint, 0,125", QStringLiteral("0,125"), "0.125", None, DecimalHint::Point);
+    row("point hint, whole units with a comma", QStringLiteral("1.250,-"), "1250", None, DecimalHint::Point);
+    row("£5.250 comma", QStringLiteral("£5.250"), "5250", Pound, DecimalHint::Comma);
+    row("£5.250 alone", QStringLiteral("£5.250"), kAmbiguous, Pound);
+    // Pounds and mils: three decimals are the mils, a whole number counts
+    // mils; the amount is in pounds.
+    row("pounds and mils", QStringLiteral("£247.500 mils"), "247.500", Pound);
+    row("pounds and mils, grouped", QStringLiteral("£2,997.500 mils"), "2997.500", Pound);
+    row("pounds and mils, decimal comma", QStringLiteral("£1.247,500 mils"), "1247.500", Pound);
+    row("mils alone", QStringLiteral("250 mils"), "0.250", Pound);
+    row("mils in Greek", QStringLiteral("250 μιλς"), "0.250", Pound);
+    row("mils in Greek capitals", QStringLiteral("ΛΚ 3.250 ΜΙΛΣ"), "3.250", Pound);
+    row("more mils than a pound", QStringLiteral("1250 MILS"), "1.250", Pound);
+    row("five mils", QStringLiteral("5mils"), "0.005", Pound);
+    row("a million mils", QStringLiteral("1.000.000 mils"), "1000.000", Pound);
+    row("negative mils", QStringLiteral("-£0.500 mils"), "-0.500", Pound);
+    row("mils settle what a hint would", QStringLiteral("£247.500 mils"), "247.500", Pound, DecimalHint::Comma);
+    row("mils in euro", QStringLiteral("€5 mils"), kInvalid, Euro);
+    row("mils in euro, mark after", QStringLiteral("5 mils EUR"), kInvalid, Euro);
+    row("mils with two decimals", QStringLiteral("£5.25 mils"), kInvalid, Pound);
+    row("mils with whole units", QStringLiteral("£5,- mils"), kInvalid, Pound);
+    row("the word alone", QStringLiteral("mils"), kInvalid, None);
     // Not amounts.
     row("empty", QStringLiteral(""), kInvalid, None);
     row("mark alone", QStringLiteral("£"), kInvalid, Pound);

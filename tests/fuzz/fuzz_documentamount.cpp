@@ -2,7 +2,9 @@
 // document. The reader may only say valid, not an amount or ambiguous. A
 // valid amount's plain text is an amount by the window's reading rules; an
 // ambiguous one reads as each of its two readings once the decimal
-// separator is named; a paste gives the plain text or nothing.
+// separator is named, and any other text reads the same with it named; an
+// amount in mils is in pounds with three decimals; a paste gives the plain
+// text or nothing.
 
 #include "core/conversion.h"
 #include "core/documentamount.h"
@@ -74,6 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     case DocumentAmount::NotAnAmount:
         break;
     }
+    // A named separator settles what is ambiguous only: any other text reads
+    // the same with it.
+    if (amount.status != DocumentAmount::Ambiguous) {
+        for (const DecimalHint hint : {DecimalHint::Comma, DecimalHint::Point}) {
+            const DocumentAmount hinted = readDocumentAmount(text, hint);
+            check(hinted.status == amount.status, "a named separator changed how a text reads");
+            if (amount.status == DocumentAmount::Valid)
+                check(hinted.plainText(u'.') == amount.plainText(u'.') && hinted.currency == amount.currency,
+                      "a named separator changed the amount of a text that tells by itself");
+        }
+    }
+    // Pounds and mils: pounds, with three decimals.
+    if (amount.status == DocumentAmount::Valid && amount.mils)
+        check(amount.currency == DocumentCurrency::Pound && amount.fractionDigits.size() == 3, "mils");
     for (const DocumentCurrency field : {DocumentCurrency::Pound, DocumentCurrency::Euro}) {
         const std::optional<QString> pasted = pastedDocumentAmount(text, field, u',');
         check(!pasted || (amount.status == DocumentAmount::Valid && amount.currency == field),

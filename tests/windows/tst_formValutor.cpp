@@ -161,6 +161,10 @@ void TestFormValutor::startupReadsTheSettingsFile_data()
         << QByteArray("[Rate]\nLast=2.000000\nDate=03/04/2021\n") << "EURO 2  set on 03/04/2021" << defaultLink << designed;
     QTest::newRow("zero rate gives the built-in rate")
         << QByteArray("[Rate]\nLast=0\n") << "EURO 1.708601  set on " + today << defaultLink << designed;
+    QTest::newRow("negative rate gives the built-in rate")
+        << QByteArray("[Rate]\nLast=-5\n") << "EURO 1.708601  set on " + today << defaultLink << designed;
+    QTest::newRow("rate that is not a number gives the built-in rate")
+        << QByteArray("[Rate]\nLast=nan\n") << "EURO 1.708601  set on " + today << defaultLink << designed;
     QTest::newRow("blank rate from the mask gives the built-in rate")
         << QByteArray("[Rate]\nLast=\" .      \"\n") << "EURO 1.708601  set on " + today << defaultLink << designed;
     QTest::newRow("empty link gives the default link")

@@ -1,0 +1,150 @@
+#include "cli/streamreader.h"
+
+#include "core/csv.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <unistd.h>
+
+namespace stream {
+
+ReadFunction descriptorReader(int fd)
+{
+    return [fd](char *buffer, std::size_t size) { return static_cast<long>(::read(fd, buffer, size)); };
+}
+
+Input::Input(ReadFunction read, std::size_t maxLine, std::size_t chunk)
+    : m_read(std::move(read)), m_maxLine(maxLine), m_chunk(chunk), m_buffer(new char[maxLine + 2 * chunk])
+{
+}
+
+bool Input::readMore()
+{
+    if (m_atEnd)
+        return false;
+    // What is left is a part of one line or record: it goes to the front.
+    const std::size_t left = m_end - m_begin;
+    if (m_begin > 0) {
+        std::memmove(m_buffer.get(), m_buffer.get() + m_begin, left);
+        m_begin = 0;
+        m_end = left;
+    }
+    // A line or record that has no end within maxLine bytes and a CR is
+    // too long; the buffer always has a chunk's room after one that has.
+    if (left > m_maxLine + 1)
+        return false;
+    for (;;) {
+        const long got = m_read(m_buffer.get() + m_end, m_chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            m_error = errno != 0 ? errno : EIO;
+        if (got <= 0) {
+            m_atEnd = true;
+            return false;
+        }
+        m_end += static_cast<std::size_t>(got);
+        return true;
+    }
+}
+
+LineReader::LineReader(ReadFunction read, std::size_t maxLine, std::size_t chunk)
+    : m_input(std::move(read), maxLine, chunk)
+{
+}
+
+LineReader::Result LineReader::next(std::string_view &line, bool &crlf)
+{
+    const std::size_t maxLine = m_input.maxLine();
+    for (;;) {
+        std::string_view data = m_input.data();
+        if (const void *found = std::memchr(data.data(), '\n', data.size())) {
+            const auto end = static_cast<std::size_t>(static_cast<const char *>(found) - data.data());
+            crlf = end > 0 && data[end - 1] == '\r';
+            const std::size_t length = end - (crlf ? 1 : 0);
+            if (length > maxLine)
+                return TooLong;
+            line = data.substr(0, length);
+            m_input.consume(end + 1);
+            return Line;
+        }
+        if (data.size() > maxLine + 1)
+            return TooLong;
+        if (m_input.readMore())
+            continue;
+        if (m_input.error() != 0)
+            return ReadError;
+        if (!m_input.atEnd())
+            return TooLong;
+        // The last line, without a line break: readMore() has moved it.
+        data = m_input.data();
+        if (data.empty())
+            return End;
+        crlf = data.back() == '\r';
+        line = data.substr(0, data.size() - (crlf ? 1 : 0));
+        if (line.size() > maxLine)
+            return TooLong;
+        m_input.consume(data.size());
+        return Line;
+    }
+}
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}
+
+RecordReader::RecordReader(ReadFunction read, std::size_t maxLine, std::size_t chunk)
+    : m_input(std::move(read), maxLine, chunk)
+{
+}
+
+bool RecordReader::takeByteOrderMark()
+{
+    while (m_input.data().size() < kByteOrderMark.size() && m_input.readMore()) {
+    }
+    if (m_input.data().substr(0, kByteOrderMark.size()) != kByteOrderMark)
+        return false;
+    m_input.consume(kByteOrderMark.size());
+    return true;
+}
+
+RecordReader::Result RecordReader::next(std::string_view separators, std::string_view &record,
+                                        std::string_view &lineBreak, std::size_t &lines)
+{
+    const std::size_t maxLine = m_input.maxLine();
+    for (;;) {
+        const std::string_view data = m_input.data();
+        // After a read error the input is cut short: what is left is no
+        // whole record.
+        const bool atEnd = m_input.atEnd() && m_input.error() == 0;
+        if (data.empty() && m_input.atEnd())
+            return m_input.error() != 0 ? ReadError : End;
+        const csv::RecordEnd end = csv::findRecordEnd(data, separators, atEnd);
+        if (end.status == csv::RecordEnd::NeedMore) {
+            if (data.size() > maxLine + 1)
+                return TooLong;
+            if (m_input.readMore())
+                continue;
+            if (m_input.error() != 0)
+                return ReadError;
+            if (!m_input.atEnd())
+                return TooLong;
+            continue; // the end of the input: the rest is the last record
+        }
+        if (end.status == csv::RecordEnd::UnclosedQuote)
+            return UnclosedQuote;
+        if (end.contentEnd > maxLine)
+            return TooLong;
+        record = data.substr(0, end.contentEnd);
+        lineBreak = data.substr(end.contentEnd, end.next - end.contentEnd);
+        lines = 0;
+        for (std::size_t i = 0; i < end.next; ++i)
+            lines += data[i] == '\n' ? 1 : 0;
+        m_input.consume(end.next);
+        return Record;
+    }
+}
+
+} // namespace stream
