@@ -431,12 +431,12 @@ Click OK to return...</source>
     </message>
     <message>
         <source>Made on %1</source>
-        <extracomment>%1 is the date and time the statement was made.</extracomment>
+        <extracomment>%1 is the date and time the statement was made, as 2027-01-04 04:18:36 +02:00.</extracomment>
         <translation>Συντάχθηκε στις %1</translation>
     </message>
     <message>
         <source>The other rule gives another cent: %1 instead of %2.</source>
-        <extracomment>%1 is the result by the other rule, %2 the result shown.</extracomment>
+        <extracomment>%1 is the result by the other rule, %2 the result shown, each with its currency.</extracomment>
         <translation>Ο άλλος κανόνας δίνει άλλο σεντ: %1 αντί για %2.</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@ Click OK to return...</source>
     </message>
     <message>
         <source>Line %1: %2 — %3</source>
-        <extracomment>%1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".</extracomment>
+        <extracomment>%1 is the line number, %2 the line&apos;s text, %3 &quot;not an amount&quot; or &quot;out of range&quot;.</extracomment>
         <translation>Γραμμή %1: %2 — %3</translation>
     </message>
     <message>
@@ -475,7 +475,6 @@ Click OK to return...</source>
     </message>
     <message>
         <source>Total of the amounts, %1, converted once: %2</source>
-        <extracomment>%1 is the sum of the amounts of a list, %2 that sum converted.</extracomment>
         <translation>Σύνολο των ποσών, %1, με μία μετατροπή: %2</translation>
     </message>
     <message>
@@ -492,7 +491,7 @@ Click OK to return...</source>
     </message>
     <message>
         <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
-        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
+        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set (2027-01-04).</extracomment>
         <translation>Ισοτιμία %1: η αποθηκευμένη ισοτιμία, 1 CYP = %1 EUR, που ορίστηκε στις %2. Δεν είναι η μέθοδος των κανονισμών.</translation>
     </message>
     <message>
@@ -554,6 +553,81 @@ Click OK to return...</source>
     <message>
         <source>Total of the amounts, converted once</source>
         <translation>Σύνολο των ποσών, με μία μετατροπή</translation>
+    </message>
+    <message>
+        <source>%1; not converted: line %2</source>
+        <extracomment>%1 is &quot;Lines converted: 3 of 4&quot;, %2 the number of the line not converted.</extracomment>
+        <translation>%1· δεν μετατράπηκε: γραμμή %2</translation>
+    </message>
+    <message>
+        <source>%1; not converted: lines %2</source>
+        <extracomment>%1 is &quot;Lines converted: 3 of 9&quot;, %2 the numbers of the lines not converted (&quot;2, 5–9&quot;).</extracomment>
+        <translation>%1· δεν μετατράπηκαν: γραμμές %2</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1 of %2</source>
+        <extracomment>%1 lines of a list of %2 lines were converted.</extracomment>
+        <translation>Γραμμές που μετατράπηκαν: %1 από %2</translation>
+    </message>
+    <message>
+        <source>No line of the list converted, so it has no totals.</source>
+        <translation>Καμία γραμμή του καταλόγου δεν μετατράπηκε, γι&apos; αυτό δεν έχει σύνολα.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the built-in rate, 1 CYP = %1 EUR, in force since no other rate was stored. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound.</extracomment>
+        <translation>Ισοτιμία %1: η ενσωματωμένη ισοτιμία, 1 CYP = %1 EUR, σε ισχύ αφού δεν αποθηκεύτηκε άλλη. Δεν είναι η μέθοδος των κανονισμών.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the stored rate, 1 CYP = %1 EUR, stored with no day. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound.</extracomment>
+        <translation>Ισοτιμία %1: η αποθηκευμένη ισοτιμία, 1 CYP = %1 EUR, αποθηκευμένη χωρίς ημερομηνία. Δεν είναι η μέθοδος των κανονισμών.</translation>
+    </message>
+    <message>
+        <source>Amount currency</source>
+        <translation>Νόμισμα ποσού</translation>
+    </message>
+    <message>
+        <source>Result currency</source>
+        <translation>Νόμισμα αποτελέσματος</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Σύνολο</translation>
+    </message>
+    <message>
+        <source>Total currency</source>
+        <translation>Νόμισμα συνόλου</translation>
+    </message>
+    <message>
+        <source>Total of the amounts</source>
+        <translation>Σύνολο των ποσών</translation>
+    </message>
+    <message>
+        <source>Total of the amounts, converted once: out of range</source>
+        <translation>Σύνολο των ποσών, με μία μετατροπή: εκτός ορίων</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The foot of every page of the statement: %1 this page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Σελίδα %1 από %2</translation>
+    </message>
+    <message>
+        <source>The PDF file holds %1 of the statement&apos;s %2 pages.</source>
+        <extracomment>%1 pages of the %2 laid out reached the PDF file.</extracomment>
+        <translation>Το αρχείο PDF περιέχει %1 από τις %2 σελίδες της κατάστασης.</translation>
+    </message>
+    <message>
+        <source>A symbolic link on the way to the file is not followed: in a folder that everyone may write to, only your links and those of the folder&apos;s owner are.</source>
+        <translation>Ένας συμβολικός σύνδεσμος στη διαδρομή του αρχείου δεν ακολουθείται: σε φάκελο όπου όλοι μπορούν να γράψουν, ακολουθούνται μόνο οι δικοί σας σύνδεσμοι και του κατόχου του φακέλου.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Κατάσταση</translation>
+    </message>
+    <message>
+        <source>The spreadsheet came out short: the folder for temporary files may be full.</source>
+        <translation>Το υπολογιστικό φύλλο βγήκε ελλιπές: ο φάκελος των προσωρινών αρχείων ίσως είναι γεμάτος.</translation>
     </message>
 </context>
 <context>
@@ -683,6 +757,10 @@ Click OK to return...</source>
     <message>
         <source>The statement could not be saved to:</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση της κατάστασης στο αρχείο:</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (*.xlsx)</source>
+        <translation>Υπολογιστικό φύλλο (*.xlsx)</translation>
     </message>
 </context>
 <context>

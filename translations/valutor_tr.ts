@@ -431,12 +431,12 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Made on %1</source>
-        <extracomment>%1 is the date and time the statement was made.</extracomment>
+        <extracomment>%1 is the date and time the statement was made, as 2027-01-04 04:18:36 +02:00.</extracomment>
         <translation>Düzenlenme tarihi: %1</translation>
     </message>
     <message>
         <source>The other rule gives another cent: %1 instead of %2.</source>
-        <extracomment>%1 is the result by the other rule, %2 the result shown.</extracomment>
+        <extracomment>%1 is the result by the other rule, %2 the result shown, each with its currency.</extracomment>
         <translation>Diğer kural farklı bir sent veriyor: %2 yerine %1.</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Line %1: %2 — %3</source>
-        <extracomment>%1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".</extracomment>
+        <extracomment>%1 is the line number, %2 the line&apos;s text, %3 &quot;not an amount&quot; or &quot;out of range&quot;.</extracomment>
         <translation>Satır %1: %2 — %3</translation>
     </message>
     <message>
@@ -475,7 +475,6 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Total of the amounts, %1, converted once: %2</source>
-        <extracomment>%1 is the sum of the amounts of a list, %2 that sum converted.</extracomment>
         <translation>Tutarların toplamı, %1, tek seferde çevrilince: %2</translation>
     </message>
     <message>
@@ -492,7 +491,7 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
-        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
+        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set (2027-01-04).</extracomment>
         <translation>Kur %1: kayıtlı kur, 1 CYP = %1 EUR, %2 tarihinde belirlendi. Bu, tüzüklerin öngördüğü yöntem değildir.</translation>
     </message>
     <message>
@@ -554,6 +553,81 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     <message>
         <source>Total of the amounts, converted once</source>
         <translation>Tutarların toplamı, tek seferde çevrilmiş</translation>
+    </message>
+    <message>
+        <source>%1; not converted: line %2</source>
+        <extracomment>%1 is &quot;Lines converted: 3 of 4&quot;, %2 the number of the line not converted.</extracomment>
+        <translation>%1; dönüştürülemeyen: %2. satır</translation>
+    </message>
+    <message>
+        <source>%1; not converted: lines %2</source>
+        <extracomment>%1 is &quot;Lines converted: 3 of 9&quot;, %2 the numbers of the lines not converted (&quot;2, 5–9&quot;).</extracomment>
+        <translation>%1; dönüştürülemeyen satırlar: %2</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1 of %2</source>
+        <extracomment>%1 lines of a list of %2 lines were converted.</extracomment>
+        <translation>Dönüştürülen satırlar: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>No line of the list converted, so it has no totals.</source>
+        <translation>Listenin hiçbir satırı dönüştürülemedi, bu yüzden toplamı yok.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the built-in rate, 1 CYP = %1 EUR, in force since no other rate was stored. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound.</extracomment>
+        <translation>Kur %1: yerleşik kur, 1 CYP = %1 EUR; başka kur kaydedilmediği için geçerli. Bu, tüzüklerin öngördüğü yöntem değildir.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the stored rate, 1 CYP = %1 EUR, stored with no day. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound.</extracomment>
+        <translation>Kur %1: kayıtlı kur, 1 CYP = %1 EUR, tarihsiz kaydedildi. Bu, tüzüklerin öngördüğü yöntem değildir.</translation>
+    </message>
+    <message>
+        <source>Amount currency</source>
+        <translation>Tutarın para birimi</translation>
+    </message>
+    <message>
+        <source>Result currency</source>
+        <translation>Sonucun para birimi</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Total currency</source>
+        <translation>Toplamın para birimi</translation>
+    </message>
+    <message>
+        <source>Total of the amounts</source>
+        <translation>Tutarların toplamı</translation>
+    </message>
+    <message>
+        <source>Total of the amounts, converted once: out of range</source>
+        <translation>Tutarların toplamı, tek seferde dönüştürülünce: aralık dışında</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The foot of every page of the statement: %1 this page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>The PDF file holds %1 of the statement&apos;s %2 pages.</source>
+        <extracomment>%1 pages of the %2 laid out reached the PDF file.</extracomment>
+        <translation>PDF dosyası dökümün %2 sayfasından yalnızca %1 tanesini içeriyor.</translation>
+    </message>
+    <message>
+        <source>A symbolic link on the way to the file is not followed: in a folder that everyone may write to, only your links and those of the folder&apos;s owner are.</source>
+        <translation>Dosyanın yolundaki bir sembolik bağlantı izlenmiyor: herkesin yazabildiği bir klasörde yalnızca sizin ve klasör sahibinin bağlantıları izlenir.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Döküm</translation>
+    </message>
+    <message>
+        <source>The spreadsheet came out short: the folder for temporary files may be full.</source>
+        <translation>Hesap tablosu eksik çıktı: geçici dosyaların klasörü dolmuş olabilir.</translation>
     </message>
 </context>
 <context>
@@ -683,6 +757,10 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     <message>
         <source>The statement could not be saved to:</source>
         <translation>Döküm şu dosyaya kaydedilemedi:</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (*.xlsx)</source>
+        <translation>Hesap tablosu (*.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,23 @@ namespace {
 // Column widths in characters.
 constexpr double kColumnWidths[Statement::ColumnCount] = {26, 12, 6, 7, 14, 9, 18, 18, 14, 9, 14, 9, 14, 9, 44};
 
+// A number text that a spreadsheet's number (a double) holds as written:
+// at most 15 significant digits.
+bool fitsADouble(const QString &text)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            continue;
+        if (leading && c == u'0')
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits <= 15;
+}
+
 QString offsetText(int seconds)
 {
     const int minutes = std::abs(seconds) / 60;
@@ -201,7 +218,7 @@ QByteArray statementSpreadsheet(const Statement &statement, QString *error)
                 break;
             }
             bool isNumber = false;
-            const double value = numberFormat ? text.toDouble(&isNumber) : 0;
+            const double value = numberFormat && fitsADouble(text) ? text.toDouble(&isNumber) : 0;
             if (isNumber)
                 keep(worksheet_write_number(sheet, row, col, value, numberFormat));
             else

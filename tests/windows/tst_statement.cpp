@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QPrinter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -100,6 +101,7 @@ private slots:
     void fullDiskNamesTheReasonAndKeepsTheOldFile();
     void foreignLinkInAStickyFolderIsRefused();
     void closingStopsALongSave();
+    void printedPagesCarryTheHeader();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -492,6 +494,33 @@ void TestStatement::closingStopsALongSave()
     QCOMPARE(bytesOf(path), QByteArray("the old statement"));
     QCOMPARE(tree(m_dir->path()).filter(QStringLiteral("long")), QStringList({"long.pdf"}));
     QVERIFY2(m_recorder.boxes().isEmpty(), qPrintable(m_recorder.texts()));
+    delete window;
+}
+
+// The printer gets the same pages as the PDF file.
+void TestStatement::printedPagesCarryTheHeader()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    auto *window = new TFrmValutor;
+    m_recorder.clear();
+    window->findChild<QAction *>(QStringLiteral("mnuToolsHistory"))->trigger();
+    TFrmHistory *history = window->historyWindow();
+    QSignalSpy added(history, &TFrmHistory::listAdded);
+    QVERIFY(history->convertList(amounts(200)));
+    QVERIFY(added.wait(120000));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = m_dir->filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(path);
+    history->printStatement(&printer);
+    const QString text = run(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() >= 3, qPrintable(text.left(300)));
+    for (int i = 0; i < pages.size(); ++i)
+        QVERIFY(pages[i].contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size())));
+    QVERIFY(text.contains(QStringLiteral("Line 200: CYP ")));
     delete window;
 }
 
