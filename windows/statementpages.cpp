@@ -1,6 +1,7 @@
 #include "statementpages.h"
 
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -106,24 +107,34 @@ int StatementPages::walk(QPainter *painter, const std::function<bool()> &keepGoi
     const qreal indent = body.height() * kIndentLines;
     const int pages = m_pages;
 
+    // The pages a print dialog chose, or all.
+    const QPageRanges ranges = m_device->pageRanges();
+    const auto wanted = [&ranges](int page) { return ranges.isEmpty() || ranges.contains(page); };
     int page = 1;
+    int painted = 0;
     qreal y = top;
-    if (painter)
+    // Lines are drawn on the pages wanted only.
+    QPainter *onPage = painter && wanted(page) ? painter : nullptr;
+    if (onPage) {
         paintFrame(painter, page, pages);
+        ++painted;
+    }
     const auto newPage = [&]() {
-        if (painter) {
+        ++page;
+        y = top;
+        onPage = painter && wanted(page) ? painter : nullptr;
+        if (onPage) {
             if (keepGoing && !keepGoing()) {
                 *stopped = true;
                 return false;
             }
-            if (!m_device->newPage()) {
+            if (painted > 0 && !m_device->newPage()) {
                 *failed = true;
                 return false;
             }
-            paintFrame(painter, page + 1, pages);
+            paintFrame(painter, page, pages);
+            ++painted;
         }
-        ++page;
-        y = top;
         return true;
     };
 
@@ -141,9 +152,9 @@ int StatementPages::walk(QPainter *painter, const std::function<bool()> &keepGoi
         if (y > top)
             y += space;
         if (metrics.horizontalAdvance(line.text) <= room) {
-            if (painter) {
-                painter->setFont(font);
-                painter->drawText(QPointF(x, y + metrics.ascent()), line.text);
+            if (onPage) {
+                onPage->setFont(font);
+                onPage->drawText(QPointF(x, y + metrics.ascent()), line.text);
             }
             y += metrics.lineSpacing();
             return true;
@@ -154,13 +165,13 @@ int StatementPages::walk(QPainter *painter, const std::function<bool()> &keepGoi
         for (int i = 0; i < layout.lineCount(); ++i) {
             if (y + metrics.lineSpacing() > bottom && y > top && !newPage())
                 return false;
-            if (painter) {
+            if (onPage) {
                 const QTextLine text = layout.lineAt(i);
-                text.draw(painter, QPointF(x, y - text.y()));
+                text.draw(onPage, QPointF(x, y - text.y()));
             }
             y += metrics.lineSpacing();
         }
         return true;
     });
-    return page;
+    return painter ? painted : page;
 }

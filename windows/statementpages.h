@@ -30,7 +30,8 @@ public:
     // The pages the statement takes on the device.
     int pageCount();
 
-    // Paints every page. keepGoing, when given, is asked between pages;
+    // Paints every page, or the pages of the device's page ranges where a
+    // print dialog chose some. keepGoing, when given, is asked between pages;
     // false stops the painting (Stopped). Failed when the device would not
     // start or take a new page.
     Outcome paint(const std::function<bool()> &keepGoing = {});
@@ -40,7 +41,8 @@ public:
 
 private:
     struct Fonts;
-    // Walks the lines; with a painter, paints them. Returns the pages used.
+    // Walks the lines; with a painter, paints them. Returns the pages laid
+    // out, or with a painter the pages painted.
     int walk(QPainter *painter, const std::function<bool()> &keepGoing, bool *stopped, bool *failed);
     void paintFrame(QPainter *painter, int page, int pages) const;
 

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -521,6 +522,15 @@ void TestStatement::printedPagesCarryTheHeader()
     for (int i = 0; i < pages.size(); ++i)
         QVERIFY(pages[i].contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size())));
     QVERIFY(text.contains(QStringLiteral("Line 200: CYP ")));
+
+    // Pages chosen in the print dialog: those only, numbered of the whole.
+    QPageRanges second;
+    second.addPage(2);
+    printer.setPageRanges(second);
+    history->printStatement(&printer);
+    const QString chosen = run(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    QCOMPARE(chosen.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size(), 1);
+    QVERIFY2(chosen.contains(QStringLiteral("Page 2 of %1").arg(pages.size())), qPrintable(chosen.left(300)));
     delete window;
 }
 
