@@ -103,15 +103,24 @@ Statement::Statement(const ConversionHistory &history, const QDateTime &made) : 
 {
 }
 
-QString Statement::isoDateTime(const QDateTime &time)
+namespace {
+
+// "+02:00", "-03:30", "+00:00" (never "Z").
+QString utcOffset(const QDateTime &time)
 {
     const int offset = time.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
-    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-           + QStringLiteral(" %1%2:%3")
-                 .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                 .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-                 .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2:%3")
+        .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString Statement::isoDateTime(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + utcOffset(time);
 }
 
 QString Statement::money(const QString &currency, const QString &number)
@@ -351,7 +360,8 @@ void Statement::forEachRow(const std::function<void(const Row &)> &visit) const
         Row row;
         row.time = item.time;
         auto &cells = row.cells;
-        cells[Time] = item.time.toOffsetFromUtc(item.time.offsetFromUtc()).toString(Qt::ISODate);
+        // ISO 8601 as files carry it: "2027-01-04T04:18:36+02:00".
+        cells[Time] = item.time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + utcOffset(item.time);
         cells[Direction] = recordText::direction(item.direction);
         cells[Rule] = point(recordText::rule(item.rule));
         cells[List] = item.isList ? QString::number(++listNumber) : QString();

@@ -247,6 +247,16 @@ void TestStatement::datesAndAmountsReadTheSameEverywhere()
     const QByteArray csv = statement.csv();
     QVERIFY(csv.contains("\r\n2027-01-04T04:18:36+02:00,CYP \xe2\x86\x92 EUR,,,1000000,CYP,Rate 1.708601,"));
     QVERIFY(!csv.contains(decimal == u',' ? "21,25" : "no comma decimals"));
+
+    // UTC itself is written as an offset too.
+    ConversionHistory utc;
+    utc.add(single(state(true), QStringLiteral("1")));
+    HistoryItem atUtc = utc.items().first();
+    atUtc.time = kConverted.toUTC();
+    ConversionHistory inUtc;
+    inUtc.add(atUtc);
+    QVERIFY(Statement(inUtc, kMade.toUTC()).plainText().contains(QStringLiteral("1. 2027-01-04 02:18:36 +00:00")));
+    QVERIFY(Statement(inUtc, kMade).csv().contains("\r\n2027-01-04T02:18:36+00:00,"));
 }
 
 void TestStatement::rateBasisSaysWhatWasStored_data()
