@@ -199,9 +199,7 @@ void TFrmHistory::btnSaveClick()
                                    : choice.format == statementFile::Format::Spreadsheet
                                        ? StatementFormat::Spreadsheet
                                        : StatementFormat::Pdf;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     saveStatement(choice.path, format);
-    QGuiApplication::restoreOverrideCursor();
 }
 
 namespace {
@@ -256,7 +254,9 @@ bool TFrmHistory::saveStatement(const QString &path, StatementFormat format)
                                      : format == StatementFormat::Spreadsheet ? statementFile::Format::Spreadsheet
                                                                               : statementFile::Format::Pdf;
     StopOnClose stop(this);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const statementFile::Outcome outcome = statementFile::write(statement, path, as, [&stop] { return stop.keepGoing(); });
+    QGuiApplication::restoreOverrideCursor();
     if (outcome.status == statementFile::Outcome::Written)
         return true;
     // A save stopped because the program is closing leaves the old file and
