@@ -210,7 +210,7 @@ namespace {
 class StopOnClose : public QObject
 {
 public:
-    explicit StopOnClose(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    explicit StopOnClose(const QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
     ~StopOnClose() override { qApp->removeEventFilter(this); }
     StopOnClose(const StopOnClose &) = delete;
     StopOnClose &operator=(const StopOnClose &) = delete;
@@ -240,7 +240,7 @@ protected:
     }
 
 private:
-    QWidget *m_window;
+    const QWidget *m_window;
     QElapsedTimer m_clock;
     bool m_closing = false;
 };
@@ -274,7 +274,9 @@ void TFrmHistory::printStatement(QPrinter *printer) const
 {
     const Statement statement(m_model->history(), QDateTime::currentDateTime());
     StatementPages pages(statement, printer);
-    pages.paint();
+    // A closing signal stops a long print job as it stops a save.
+    StopOnClose stop(this);
+    pages.paint([&stop] { return stop.keepGoing(); });
 }
 
 void TFrmHistory::btnPrintClick()

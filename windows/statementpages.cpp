@@ -4,6 +4,7 @@
 #include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextLayout>
 
 namespace {
@@ -69,6 +70,9 @@ StatementPages::Outcome StatementPages::paint(const std::function<bool()> &keepG
     bool stopped = false;
     bool failed = false;
     m_painted = walk(&painter, keepGoing, &stopped, &failed);
+    // A print job stopped half-way is withdrawn, not sent as it stands.
+    if (auto *printer = dynamic_cast<QPrinter *>(m_device); printer && stopped)
+        printer->abort();
     painter.end();
     if (failed)
         return Outcome::Failed;

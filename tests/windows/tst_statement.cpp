@@ -101,6 +101,7 @@ private slots:
     void fullDiskNamesTheReasonAndKeepsTheOldFile_data();
     void fullDiskNamesTheReasonAndKeepsTheOldFile();
     void foreignLinkInAStickyFolderIsRefused();
+    void closingStopsALongSave_data();
     void closingStopsALongSave();
     void printedPagesCarryTheHeader();
 
@@ -475,16 +476,26 @@ void TestStatement::foreignLinkInAStickyFolderIsRefused()
     QVERIFY(bytesOf(target).startsWith("Time,"));
 }
 
-// A closing signal closes the converter window; a long save under way
-// stops at the next page, the old file stays, and no box waits.
+void TestStatement::closingStopsALongSave_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::newRow("save") << false;
+    QTest::newRow("print") << true;
+}
+
+// A closing signal closes the converter window; a long save or print job
+// under way stops at the next page, a saved file's old text stays, and no
+// box waits.
 void TestStatement::closingStopsALongSave()
 {
+    QFETCH(bool, print);
     auto *window = new TFrmValutor;
     m_recorder.clear();
     window->findChild<QAction *>(QStringLiteral("mnuToolsHistory"))->trigger();
     TFrmHistory *history = window->historyWindow();
     QSignalSpy added(history, &TFrmHistory::listAdded);
-    QVERIFY(history->convertList(amounts(40000)));
+    // Long enough that a job that went on to its end would take seconds.
+    QVERIFY(history->convertList(amounts(100000)));
     QVERIFY(added.wait(120000));
     const QString path = m_dir->filePath(QStringLiteral("long.pdf"));
     {
@@ -499,7 +510,14 @@ void TestStatement::closingStopsALongSave()
         window->close();
     });
     clock.start();
-    QVERIFY(!history->saveStatement(path, TFrmHistory::StatementFormat::Pdf));
+    if (print) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_dir->filePath(QStringLiteral("printed.pdf")));
+        history->printStatement(&printer);
+    } else {
+        QVERIFY(!history->saveStatement(path, TFrmHistory::StatementFormat::Pdf));
+    }
     QVERIFY(closedAt >= 0);
     QVERIFY2(clock.elapsed() - closedAt < 1000, qPrintable(QString::number(clock.elapsed() - closedAt)));
     QCOMPARE(bytesOf(path), QByteArray("the old statement"));
