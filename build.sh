@@ -35,6 +35,7 @@ run_packages=(
   qt6-svg-plugins?
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libjpeg-dev libgmp-dev libxcb1-dev
+  libxlsxwriter-dev zlib1g-dev
   fonts-wine fonts-dejavu-core
 )
 # What the tests add: a display for the real-program check (and xrandr, to
@@ -48,7 +49,7 @@ test_packages=(
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
   clang libclang-rt-dev llvm
   desktop-file-utils appstream
-  python3 python3-dbus dbus-daemon at-spi2-core libbenchmark-dev poppler-utils
+  python3 python3-dbus python3-openpyxl dbus-daemon at-spi2-core libbenchmark-dev poppler-utils
   weston xwayland qt6-wayland adwaita-qt6 locales
   openbox xfwm4 icewm kwin-x11 kwin-style-breeze fluxbox wmctrl
   ccache

@@ -167,6 +167,12 @@ bool takesNewFiles(const QString &folder)
 
 } // namespace
 
+QString refusedLinkOnTheWay(const QString &path)
+{
+    const Resolved resolved = resolvedPath(path);
+    return resolved.path.isEmpty() ? resolved.why : QString();
+}
+
 IniFile::IniFile(const QString &path)
     : m_path(path)
 {

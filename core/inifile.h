@@ -65,3 +65,9 @@ private:
     QString m_path;
     std::chrono::milliseconds m_lockWait = kLockWait;
 };
+
+// Why path may not be written through its symbolic links as a protected
+// shared folder lets the kernel follow them (the rule above: in a sticky
+// folder that anyone may write, only a link of the user's or of the
+// folder's owner), or too many links; empty when it may.
+QString refusedLinkOnTheWay(const QString &path);

@@ -333,6 +333,177 @@ Click OK to return...</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Μονάδα δίσκου</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Φάκελος</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Αρχείο %1</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Αναζήτηση σε:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Μετάβαση πίσω</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Εμπρός</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Μετάβαση εμπρός</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Γονικός φάκελος</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Μετάβαση στον γονικό φάκελο</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Δημιουργία νέου φακέλου</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Δημιουργία ενός νέου φακέλου</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Προβολή λίστας</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Αλλαγή σε προβολή λίστας</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Προβολή λεπτομερειών</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Αλλαγή σε προβολή λεπτομερειών</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Πλευρική στήλη</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Θέσεις και σελιδοδείκτες</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Αρχεία</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Αρχεία τύπου:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Ό&amp;νομα αρχείου:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ά&amp;νοιγμα</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Α&amp;ποθήκευση</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Εμφάνιση: </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Μετονομασία</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Εμφάνιση &amp;κρυφών αρχείων</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Νέος φάκελος</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Νέος φάκελος</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Το %1 υπάρχει ήδη.
+Θέλετε να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Θέλετε σίγουρα να διαγραφεί το «%1»;</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Πρόσφατες θέσεις</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Φάκελος:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Υπολογιστής</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Τύπος</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Ημερομηνία τροποποίησης</translation>
+    </message>
+</context>
+<context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
@@ -371,10 +542,344 @@ Click OK to return...</source>
     </message>
 </context>
 <context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Paper</source>
+        <translation>Χαρτί</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Μέγεθος σελίδας:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Πλάτος:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Ύψος:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Πηγή χαρτιού:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Προσανατολισμός</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Κατακόρυφος</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Οριζόντιος</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Αντεστραμμένος οριζόντιος</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Αντεστραμμένος κατακόρυφος</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Περιθώρια</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>πάνω περιθώριο</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>αριστερό περιθώριο</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>δεξί περιθώριο</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>κάτω περιθώριο</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Διάταξη σελίδας</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Σειρά σελίδων:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Σελίδες ανά φύλλο:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμοσμένο</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Χιλιοστά (mm)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Ίντσες (in)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Στιγμές (pt)</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
         <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Ε&amp;κτύπωση</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Επιλογές &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Επιλογές &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Τοπικό αρχείο</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>Εγγραφή αρχείου PDF</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Εκτύπωση σε αρχείο (PDF)</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Όλες οι σελίδες</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Μονές σελίδες</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Ζυγές σελίδες</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Αριστερά προς δεξιά, πάνω προς κάτω</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Αριστερά προς δεξιά, κάτω προς πάνω</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Δεξιά προς αριστερά, κάτω προς πάνω</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Δεξιά προς αριστερά, πάνω προς κάτω</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Κάτω προς πάνω, αριστερά προς δεξιά</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Κάτω προς πάνω, δεξιά προς αριστερά</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Πάνω προς κάτω, αριστερά προς δεξιά</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Πάνω προς κάτω, δεξιά προς αριστερά</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Ιδιότητες εκτυπωτή</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Επιλογές εργασίας</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>Σελίδα</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Για προχωρημένους</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Ορισμένες επιλογές συγκρούονται. Διορθώστε τις.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>Αντίτυπα</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Αντίτυπα:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Συρραφή αντιτύπων</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Αντίστροφη σειρά</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Εύρος εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Εκτύπωση όλων</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Σελίδες από</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>έως</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Σελίδες</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Δώστε σελίδες ή περιοχές χωρισμένες με κόμματα. Μια περιοχή είναι δύο αριθμοί με παύλα ανάμεσα. Π.χ. το 3,5-7,9 τυπώνει τις σελίδες 3, 5, 6, 7 και 9.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Τρέχουσα σελίδα</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Σύνολο σελίδων:</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Ρυθμίσεις εξόδου</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Λειτουργία χρώματος</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Έγχρωμη</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Κλίμακα του γκρι</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Εκτύπωση διπλής όψης</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ανενεργή</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Βιβλιοδεσία στη μεγάλη πλευρά</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Βιβλιοδεσία στη μικρή πλευρά</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Εκτυπωτής</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>Ό&amp;νομα:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>&amp;Ιδιότητες</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Τοποθεσία:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Τύπος:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Αρχείο ε&amp;ξόδου:</translation>
     </message>
 </context>
 <context>
@@ -451,12 +956,12 @@ Click OK to return...</source>
     </message>
     <message>
         <source>Made on %1</source>
-        <extracomment>%1 is the date and time the statement was made.</extracomment>
+        <extracomment>%1 is the date and time the statement was made, as 2027-01-04 04:18:36 +02:00.</extracomment>
         <translation>Συντάχθηκε στις %1</translation>
     </message>
     <message>
         <source>The other rule gives another cent: %1 instead of %2.</source>
-        <extracomment>%1 is the result by the other rule, %2 the result shown.</extracomment>
+        <extracomment>%1 is the result by the other rule, %2 the result shown, each with its currency.</extracomment>
         <translation>Ο άλλος κανόνας δίνει άλλο σεντ: %1 αντί για %2.</translation>
     </message>
     <message>
@@ -481,7 +986,7 @@ Click OK to return...</source>
     </message>
     <message>
         <source>Line %1: %2 — %3</source>
-        <extracomment>%1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".</extracomment>
+        <extracomment>%1 is the line number, %2 the line&apos;s text, %3 &quot;not an amount&quot; or &quot;out of range&quot;.</extracomment>
         <translation>Γραμμή %1: %2 — %3</translation>
     </message>
     <message>
@@ -495,7 +1000,6 @@ Click OK to return...</source>
     </message>
     <message>
         <source>Total of the amounts, %1, converted once: %2</source>
-        <extracomment>%1 is the sum of the amounts of a list, %2 that sum converted.</extracomment>
         <translation>Σύνολο των ποσών, %1, με μία μετατροπή: %2</translation>
     </message>
     <message>
@@ -512,7 +1016,7 @@ Click OK to return...</source>
     </message>
     <message>
         <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
-        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
+        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set (2027-01-04).</extracomment>
         <translation>Ισοτιμία %1: η αποθηκευμένη ισοτιμία, 1 CYP = %1 EUR, που ορίστηκε στις %2. Δεν είναι η μέθοδος των κανονισμών.</translation>
     </message>
     <message>
@@ -574,6 +1078,81 @@ Click OK to return...</source>
     <message>
         <source>Total of the amounts, converted once</source>
         <translation>Σύνολο των ποσών, με μία μετατροπή</translation>
+    </message>
+    <message>
+        <source>%1; not converted: line %2</source>
+        <extracomment>%1 is &quot;Lines converted: 3 of 4&quot;, %2 the number of the line not converted.</extracomment>
+        <translation>%1· δεν μετατράπηκε: γραμμή %2</translation>
+    </message>
+    <message>
+        <source>%1; not converted: lines %2</source>
+        <extracomment>%1 is &quot;Lines converted: 3 of 9&quot;, %2 the numbers of the lines not converted (&quot;2, 5–9&quot;).</extracomment>
+        <translation>%1· δεν μετατράπηκαν: γραμμές %2</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1 of %2</source>
+        <extracomment>%1 lines of a list of %2 lines were converted.</extracomment>
+        <translation>Γραμμές που μετατράπηκαν: %1 από %2</translation>
+    </message>
+    <message>
+        <source>No line of the list converted, so it has no totals.</source>
+        <translation>Καμία γραμμή του καταλόγου δεν μετατράπηκε, γι&apos; αυτό δεν έχει σύνολα.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the built-in rate, 1 CYP = %1 EUR, in force since no other rate was stored. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound.</extracomment>
+        <translation>Ισοτιμία %1: η ενσωματωμένη ισοτιμία, 1 CYP = %1 EUR, σε ισχύ αφού δεν αποθηκεύτηκε άλλη. Δεν είναι η μέθοδος των κανονισμών.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the stored rate, 1 CYP = %1 EUR, stored with no day. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound.</extracomment>
+        <translation>Ισοτιμία %1: η αποθηκευμένη ισοτιμία, 1 CYP = %1 EUR, αποθηκευμένη χωρίς ημερομηνία. Δεν είναι η μέθοδος των κανονισμών.</translation>
+    </message>
+    <message>
+        <source>Amount currency</source>
+        <translation>Νόμισμα ποσού</translation>
+    </message>
+    <message>
+        <source>Result currency</source>
+        <translation>Νόμισμα αποτελέσματος</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Σύνολο</translation>
+    </message>
+    <message>
+        <source>Total currency</source>
+        <translation>Νόμισμα συνόλου</translation>
+    </message>
+    <message>
+        <source>Total of the amounts</source>
+        <translation>Σύνολο των ποσών</translation>
+    </message>
+    <message>
+        <source>Total of the amounts, converted once: out of range</source>
+        <translation>Σύνολο των ποσών, με μία μετατροπή: εκτός ορίων</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The foot of every page of the statement: %1 this page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Σελίδα %1 από %2</translation>
+    </message>
+    <message>
+        <source>The PDF file holds %1 of the statement&apos;s %2 pages.</source>
+        <extracomment>%1 pages of the %2 laid out reached the PDF file.</extracomment>
+        <translation>Το αρχείο PDF περιέχει %1 από τις %2 σελίδες της κατάστασης.</translation>
+    </message>
+    <message>
+        <source>A symbolic link on the way to the file is not followed: in a folder that everyone may write to, only your links and those of the folder&apos;s owner are.</source>
+        <translation>Ένας συμβολικός σύνδεσμος στη διαδρομή του αρχείου δεν ακολουθείται: σε φάκελο όπου όλοι μπορούν να γράψουν, ακολουθούνται μόνο οι δικοί σας σύνδεσμοι και του κατόχου του φακέλου.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Κατάσταση</translation>
+    </message>
+    <message>
+        <source>The spreadsheet came out short: the folder for temporary files may be full.</source>
+        <translation>Το υπολογιστικό φύλλο βγήκε ελλιπές: ο φάκελος των προσωρινών αρχείων ίσως είναι γεμάτος.</translation>
     </message>
 </context>
 <context>
@@ -703,6 +1282,10 @@ Click OK to return...</source>
     <message>
         <source>The statement could not be saved to:</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση της κατάστασης στο αρχείο:</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (*.xlsx)</source>
+        <translation>Υπολογιστικό φύλλο (*.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,177 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 dosyası</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Konum:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Geri git</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>İleri git</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Üst klasör</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Üst klasöre git</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Yeni klasör oluştur</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Yeni bir klasör oluştur</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Liste görünümü</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Liste görünümüne geç</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Ayrıntılı görünüm</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Ayrıntılı görünüme geç</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Kenar çubuğu</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Yerler ve yer imleri</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dosyalar</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dosya türü:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Dosya &amp;adı:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Aç</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Göster: </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Gizli dosyaları göster</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Ye&amp;ni klasör</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 zaten var.
+Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>&apos;%1&apos; silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Son yerler</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Klasör:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Değiştirilme tarihi</translation>
+    </message>
+</context>
+<context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
@@ -369,10 +540,344 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
 </context>
 <context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Paper</source>
+        <translation>Kâğıt</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Sayfa boyutu:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Genişlik:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Yükseklik:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Kâğıt kaynağı:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Yönlendirme</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Ters yatay</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Ters dikey</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Kenar boşlukları</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>üst kenar boşluğu</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>sol kenar boşluğu</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>sağ kenar boşluğu</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>alt kenar boşluğu</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Sayfa düzeni</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Sayfa sırası:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Yaprak başına sayfa:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milimetre (mm)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>İnç (in)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Punto (pt)</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Yazdır</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Seçenekler &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Seçenekler &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Yerel dosya</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>PDF dosyası yaz</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Dosyaya yazdır (PDF)</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Tüm sayfalar</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Tek sayfalar</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Çift sayfalar</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Soldan sağa, yukarıdan aşağıya</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Soldan sağa, aşağıdan yukarıya</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Sağdan sola, aşağıdan yukarıya</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Sağdan sola, yukarıdan aşağıya</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Aşağıdan yukarıya, soldan sağa</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Aşağıdan yukarıya, sağdan sola</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Yukarıdan aşağıya, soldan sağa</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Yukarıdan aşağıya, sağdan sola</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Yazıcı özellikleri</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>İş seçenekleri</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>Sayfa</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Gelişmiş</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Bazı seçenekler çakışıyor. Lütfen düzeltin.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>Kopyalar</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Kopya sayısı:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Harmanla</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Ters sıra</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Yazdırma aralığı</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Tümünü yazdır</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Sayfalar: şundan</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>şuna</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Sayfalar</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Sayfaları veya aralıkları virgülle ayırarak girin. Bir aralık, arasında kısa çizgi olan iki sayıdır. Örneğin 3,5-7,9; 3, 5, 6, 7 ve 9. sayfaları yazdırır.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Geçerli sayfa</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Seçim</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Sayfa kümesi:</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Çıktı ayarları</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Renk modu</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renkli</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gri tonlamalı</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Çift taraflı yazdırma</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Uzun kenardan ciltleme</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Kısa kenardan ciltleme</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Yazıcı</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ad:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>Ö&amp;zellikler</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Konum:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Çıktı &amp;dosyası:</translation>
     </message>
 </context>
 <context>
@@ -449,12 +954,12 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Made on %1</source>
-        <extracomment>%1 is the date and time the statement was made.</extracomment>
+        <extracomment>%1 is the date and time the statement was made, as 2027-01-04 04:18:36 +02:00.</extracomment>
         <translation>Düzenlenme tarihi: %1</translation>
     </message>
     <message>
         <source>The other rule gives another cent: %1 instead of %2.</source>
-        <extracomment>%1 is the result by the other rule, %2 the result shown.</extracomment>
+        <extracomment>%1 is the result by the other rule, %2 the result shown, each with its currency.</extracomment>
         <translation>Diğer kural farklı bir sent veriyor: %2 yerine %1.</translation>
     </message>
     <message>
@@ -479,7 +984,7 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Line %1: %2 — %3</source>
-        <extracomment>%1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".</extracomment>
+        <extracomment>%1 is the line number, %2 the line&apos;s text, %3 &quot;not an amount&quot; or &quot;out of range&quot;.</extracomment>
         <translation>Satır %1: %2 — %3</translation>
     </message>
     <message>
@@ -493,7 +998,6 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Total of the amounts, %1, converted once: %2</source>
-        <extracomment>%1 is the sum of the amounts of a list, %2 that sum converted.</extracomment>
         <translation>Tutarların toplamı, %1, tek seferde çevrilince: %2</translation>
     </message>
     <message>
@@ -510,7 +1014,7 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
-        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set.</extracomment>
+        <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set (2027-01-04).</extracomment>
         <translation>Kur %1: kayıtlı kur, 1 CYP = %1 EUR, %2 tarihinde belirlendi. Bu, tüzüklerin öngördüğü yöntem değildir.</translation>
     </message>
     <message>
@@ -572,6 +1076,81 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     <message>
         <source>Total of the amounts, converted once</source>
         <translation>Tutarların toplamı, tek seferde çevrilmiş</translation>
+    </message>
+    <message>
+        <source>%1; not converted: line %2</source>
+        <extracomment>%1 is &quot;Lines converted: 3 of 4&quot;, %2 the number of the line not converted.</extracomment>
+        <translation>%1; dönüştürülemeyen: %2. satır</translation>
+    </message>
+    <message>
+        <source>%1; not converted: lines %2</source>
+        <extracomment>%1 is &quot;Lines converted: 3 of 9&quot;, %2 the numbers of the lines not converted (&quot;2, 5–9&quot;).</extracomment>
+        <translation>%1; dönüştürülemeyen satırlar: %2</translation>
+    </message>
+    <message>
+        <source>Lines converted: %1 of %2</source>
+        <extracomment>%1 lines of a list of %2 lines were converted.</extracomment>
+        <translation>Dönüştürülen satırlar: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>No line of the list converted, so it has no totals.</source>
+        <translation>Listenin hiçbir satırı dönüştürülemedi, bu yüzden toplamı yok.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the built-in rate, 1 CYP = %1 EUR, in force since no other rate was stored. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound.</extracomment>
+        <translation>Kur %1: yerleşik kur, 1 CYP = %1 EUR; başka kur kaydedilmediği için geçerli. Bu, tüzüklerin öngördüğü yöntem değildir.</translation>
+    </message>
+    <message>
+        <source>Rate %1: the stored rate, 1 CYP = %1 EUR, stored with no day. This is not the method of the regulations.</source>
+        <extracomment>%1 is the rate in EURO per Cyprus pound.</extracomment>
+        <translation>Kur %1: kayıtlı kur, 1 CYP = %1 EUR, tarihsiz kaydedildi. Bu, tüzüklerin öngördüğü yöntem değildir.</translation>
+    </message>
+    <message>
+        <source>Amount currency</source>
+        <translation>Tutarın para birimi</translation>
+    </message>
+    <message>
+        <source>Result currency</source>
+        <translation>Sonucun para birimi</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Total currency</source>
+        <translation>Toplamın para birimi</translation>
+    </message>
+    <message>
+        <source>Total of the amounts</source>
+        <translation>Tutarların toplamı</translation>
+    </message>
+    <message>
+        <source>Total of the amounts, converted once: out of range</source>
+        <translation>Tutarların toplamı, tek seferde dönüştürülünce: aralık dışında</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The foot of every page of the statement: %1 this page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>The PDF file holds %1 of the statement&apos;s %2 pages.</source>
+        <extracomment>%1 pages of the %2 laid out reached the PDF file.</extracomment>
+        <translation>PDF dosyası dökümün %2 sayfasından yalnızca %1 tanesini içeriyor.</translation>
+    </message>
+    <message>
+        <source>A symbolic link on the way to the file is not followed: in a folder that everyone may write to, only your links and those of the folder&apos;s owner are.</source>
+        <translation>Dosyanın yolundaki bir sembolik bağlantı izlenmiyor: herkesin yazabildiği bir klasörde yalnızca sizin ve klasör sahibinin bağlantıları izlenir.</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Döküm</translation>
+    </message>
+    <message>
+        <source>The spreadsheet came out short: the folder for temporary files may be full.</source>
+        <translation>Hesap tablosu eksik çıktı: geçici dosyaların klasörü dolmuş olabilir.</translation>
     </message>
 </context>
 <context>
@@ -701,6 +1280,10 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     <message>
         <source>The statement could not be saved to:</source>
         <translation>Döküm şu dosyaya kaydedilemedi:</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (*.xlsx)</source>
+        <translation>Hesap tablosu (*.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include "historymodel.h"
 #include "messagebox.h"
 #include "statement.h"
+#include "statementfile.h"
+#include "statementpages.h"
 #include "windowhints.h"
 
 #include <QClipboard>
@@ -13,11 +15,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -178,52 +178,105 @@ void TFrmHistory::btnSaveClick()
 {
     const QString pdf = tr("PDF document (*.pdf)");
     const QString csv = tr("CSV file (*.csv)");
-    QString filter = pdf;
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Statement"),
-                                                QDir::home().filePath(tr("statement") + QStringLiteral(".pdf")),
-                                                pdf + QStringLiteral(";;") + csv, &filter);
-    if (path.isEmpty())
+    const QString xlsx = tr("Spreadsheet (*.xlsx)");
+    const auto typeOf = [&](const QString &filter) {
+        return filter == csv ? statementFile::Format::Csv
+               : filter == xlsx ? statementFile::Format::Spreadsheet : statementFile::Format::Pdf;
+    };
+    QFileDialog dialog(this, tr("Save Statement"), QDir::home().filePath(tr("statement") + QStringLiteral(".pdf")),
+                       pdf + QStringLiteral(";;") + csv + QStringLiteral(";;") + xlsx);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix gets the chosen type's before the
+    // dialog asks about replacing a file, so it asks about the file written.
+    dialog.setDefaultSuffix(statementFile::suffix(statementFile::Format::Pdf));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString &filter) { dialog.setDefaultSuffix(statementFile::suffix(typeOf(filter))); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const StatementFormat format = filter == csv ? StatementFormat::Csv : StatementFormat::Pdf;
-    const QString suffix = format == StatementFormat::Csv ? QStringLiteral("csv") : QStringLiteral("pdf");
-    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
-        path += QLatin1Char('.') + suffix;
-    saveStatement(path, format);
+    const statementFile::Choice choice =
+        statementFile::chosen(dialog.selectedFiles().first(), typeOf(dialog.selectedNameFilter()));
+    const StatementFormat format = choice.format == statementFile::Format::Csv ? StatementFormat::Csv
+                                   : choice.format == statementFile::Format::Spreadsheet
+                                       ? StatementFormat::Spreadsheet
+                                       : StatementFormat::Pdf;
+    saveStatement(choice.path, format);
 }
+
+namespace {
+
+// Stops a long save when the program is closing: a close of the window or
+// of any window above it (a closing signal closes the converter window)
+// while the save lets the events in between its pages.
+class StopOnClose : public QObject
+{
+public:
+    explicit StopOnClose(const QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~StopOnClose() override { qApp->removeEventFilter(this); }
+    StopOnClose(const StopOnClose &) = delete;
+    StopOnClose &operator=(const StopOnClose &) = delete;
+
+    // Between pages: events in at most every kEventsEveryMs, and whether to
+    // go on.
+    bool keepGoing()
+    {
+        constexpr int kEventsEveryMs = 50;
+        if (!m_clock.isValid() || m_clock.elapsed() >= kEventsEveryMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            m_clock.start();
+        }
+        return !m_closing;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close || event->type() == QEvent::Quit) {
+            for (const QWidget *window = m_window; window; window = window->parentWidget()) {
+                if (watched == window || watched == qApp)
+                    m_closing = true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const QWidget *m_window;
+    QElapsedTimer m_clock;
+    bool m_closing = false;
+};
+
+} // namespace
 
 bool TFrmHistory::saveStatement(const QString &path, StatementFormat format)
 {
     const Statement statement(m_model->history(), QDateTime::currentDateTime());
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        if (format == StatementFormat::Csv) {
-            const QByteArray bytes = statement.csv();
-            written = file.write(bytes) == bytes.size();
-        } else {
-            QPdfWriter writer(&file);
-            writer.setTitle(tr("Conversion Statement"));
-            writer.setCreator(QStringLiteral("Valutor"));
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            statement.paint(&writer);
-        }
-        // A full disk may only show once the buffer is flushed.
-        written = written && file.flush() && file.error() == QFileDevice::NoError;
-    }
-    const QString reason = file.errorString();
-    if (written && file.commit())
+    const statementFile::Format as = format == StatementFormat::Csv           ? statementFile::Format::Csv
+                                     : format == StatementFormat::Spreadsheet ? statementFile::Format::Spreadsheet
+                                                                              : statementFile::Format::Pdf;
+    StopOnClose stop(this);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const statementFile::Outcome outcome = statementFile::write(statement, path, as, [&stop] { return stop.keepGoing(); });
+    QGuiApplication::restoreOverrideCursor();
+    if (outcome.status == statementFile::Outcome::Written)
         return true;
-    file.cancelWriting();
+    // A save stopped because the program is closing leaves the old file and
+    // says nothing.
+    if (outcome.status == statementFile::Outcome::Stopped)
+        return false;
     showMessage(MessageKind::Error,
                 {tr("The statement could not be saved to:"), QDir::toNativeSeparators(path), QString(),
-                 file.errorString().isEmpty() ? reason : file.errorString()},
+                 outcome.reason},
                 this);
     return false;
 }
 
 void TFrmHistory::printStatement(QPrinter *printer) const
 {
-    Statement(m_model->history(), QDateTime::currentDateTime()).paint(printer);
+    const Statement statement(m_model->history(), QDateTime::currentDateTime());
+    StatementPages pages(statement, printer);
+    // A closing signal stops a long print job as it stops a save.
+    StopOnClose stop(this);
+    pages.paint([&stop] { return stop.keepGoing(); });
 }
 
 void TFrmHistory::btnPrintClick()

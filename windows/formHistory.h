@@ -21,7 +21,7 @@ class TFrmHistory;
 
 // The Conversion History window: the conversions of the run in a table,
 // lists of amounts pasted from the clipboard, and the statement of it all
-// (copied as text, saved as PDF or CSV, printed). Never modal, resizable;
+// (copied as text, saved as PDF, CSV or spreadsheet, printed). Never modal, resizable;
 // Esc closes it. It shows the converter window's history model and reads
 // the running converter state for the lists.
 class TFrmHistory : public QDialog
@@ -29,7 +29,7 @@ class TFrmHistory : public QDialog
     Q_OBJECT
 
 public:
-    enum class StatementFormat { Pdf, Csv };
+    enum class StatementFormat { Pdf, Csv, Spreadsheet };
 
     TFrmHistory(HistoryModel *model, const ConverterState *state, QWidget *parent = nullptr);
     ~TFrmHistory() override;

@@ -3,25 +3,42 @@
 #include "core/conversion.h"
 #include "core/settings.h"
 
-#include <QFont>
+#include "core/regional.h"
+
 #include <QLocale>
-#include <QPagedPaintDevice>
-#include <QTextDocument>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 
-// The statement's type sizes, in points.
-constexpr qreal kBodyPoints = 9;
-// Indent of one depth of the statement's lines, and the space above a
-// heading, in pixels of the document.
-constexpr int kIndentPixels = 24;
-constexpr int kHeadingSpacePixels = 8;
-
 bool sameRule(const ConversionRule &a, const ConversionRule &b)
 {
-    return a.official == b.official && (a.official || (a.rate == b.rate && a.rateDate == b.rateDate));
+    return a.official == b.official
+           && (a.official
+               || (a.rate == b.rate && a.rateDateStored == b.rateDateStored
+                   && (!a.rateDateStored || a.rateDate == b.rateDate)));
+}
+
+QString sourceCurrency(ConversionDirection direction)
+{
+    return direction == ConversionDirection::CypToEuro ? QStringLiteral("CYP") : QStringLiteral("EUR");
+}
+
+QString targetCurrency(ConversionDirection direction)
+{
+    return direction == ConversionDirection::CypToEuro ? QStringLiteral("EUR") : QStringLiteral("CYP");
+}
+
+// The numbers of a list's lines that did not convert.
+QList<int> failedLines(const HistoryItem &item)
+{
+    QList<int> numbers;
+    for (const ConversionEntry &entry : item.entries) {
+        if (!entry.converted())
+            numbers.append(entry.line);
+    }
+    return numbers;
 }
 
 } // namespace
@@ -86,164 +103,325 @@ Statement::Statement(const ConversionHistory &history, const QDateTime &made) : 
 {
 }
 
-QList<Statement::Line> Statement::lines() const
+namespace {
+
+// "+02:00", "-03:30", "+00:00" (never "Z").
+QString utcOffset(const QDateTime &time)
 {
-    QList<Line> out;
-    out.append({0, tr("Conversion Statement"), true});
-    //: %1 is the date and time the statement was made.
-    out.append({0, tr("Made on %1").arg(recordText::dateTime(m_made))});
-    out.append({0, QStringLiteral("Valutor %1").arg(QStringLiteral(VALUTOR_VERSION))});
-    out.append({0, QString()});
+    const int offset = time.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return QStringLiteral("%1%2:%3")
+        .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString Statement::isoDateTime(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + utcOffset(time);
+}
+
+QString Statement::money(const QString &currency, const QString &number)
+{
+    const QChar decimal = regionalSettings().decimalSeparator;
+    // Compiled once for each decimal separator in force.
+    static QChar compiledFor;
+    static QRegularExpression plain;
+    if (compiledFor != decimal || !plain.isValid() || plain.pattern().isEmpty()) {
+        plain.setPattern(QStringLiteral("^([-+]?)([0-9]+)(%1[0-9]+)?(\u2026?)$")
+                             .arg(QRegularExpression::escape(QString(decimal))));
+        plain.optimize();
+        compiledFor = decimal;
+    }
+    const QRegularExpressionMatch match = plain.match(number.trimmed());
+    if (!match.hasMatch())
+        return currency + QLatin1Char(' ') + number;
+    // The locale's grouping, unless it is the decimal separator in force.
+    QString group = QLocale().groupSeparator();
+    if (group.isEmpty() || group == QString(decimal))
+        group = decimal == QLatin1Char(',') ? QStringLiteral(".") : QStringLiteral(",");
+    QString digits = match.captured(2);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, group);
+    return currency + QLatin1Char(' ') + match.captured(1) + digits + match.captured(3) + match.captured(4);
+}
+
+QString Statement::lineRanges(const QList<int> &numbers)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype end = i;
+        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1)
+            ++end;
+        parts << (end == i ? QString::number(numbers[i])
+                           : QStringLiteral("%1\u2013%2").arg(numbers[i]).arg(numbers[end]));
+        i = end + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString Statement::notConverted(const QString &converted, const QList<int> &failed)
+{
+    if (failed.size() == 1)
+        //: %1 is "Lines converted: 3 of 4", %2 the number of the line not converted.
+        return tr("%1; not converted: line %2").arg(converted, lineRanges(failed));
+    //: %1 is "Lines converted: 3 of 9", %2 the numbers of the lines not converted ("2, 5–9").
+    return tr("%1; not converted: lines %2").arg(converted, lineRanges(failed));
+}
+
+QString Statement::title() const
+{
+    return tr("Conversion Statement");
+}
+
+QString Statement::madeLine() const
+{
+    //: %1 is the date and time the statement was made, as 2027-01-04 04:18:36 +02:00.
+    return tr("Made on %1").arg(isoDateTime(m_made));
+}
+
+qsizetype Statement::entryCount() const
+{
+    qsizetype count = 0;
+    for (const HistoryItem &item : m_history.items())
+        count += item.entries.size();
+    return count;
+}
+
+bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) const
+{
+    using Kind = Line::Kind;
+    const auto put = [&visit](Kind kind, int depth, const QString &text) { return visit({kind, depth, text}); };
+    if (!put(Kind::Title, 0, title()) || !put(Kind::Body, 0, madeLine())
+        || !put(Kind::Body, 0, QStringLiteral("Valutor %1").arg(QStringLiteral(VALUTOR_VERSION)))
+        || !put(Kind::Body, 0, QString()))
+        return false;
 
     QList<ConversionRule> rulesUsed;
-    const auto anotherCent = [](const ConversionEntry &entry) {
-        //: %1 is the result by the other rule, %2 the result shown.
-        return tr("The other rule gives another cent: %1 instead of %2.").arg(entry.otherResult, entry.result);
-    };
     int number = 0;
     for (const HistoryItem &item : m_history.items()) {
         ++number;
         if (std::none_of(rulesUsed.cbegin(), rulesUsed.cend(),
                          [&](const ConversionRule &r) { return sameRule(r, item.rule); }))
             rulesUsed.append(item.rule);
-        const QString head = QStringLiteral("%1. %2   %3").arg(number).arg(recordText::dateTime(item.time),
+        const QString from = sourceCurrency(item.direction);
+        const QString to = targetCurrency(item.direction);
+        const auto anotherCent = [&](const ConversionEntry &entry) {
+            //: %1 is the result by the other rule, %2 the result shown, each with its currency.
+            return tr("The other rule gives another cent: %1 instead of %2.")
+                .arg(money(to, entry.otherResult), money(to, entry.result));
+        };
+        const QString head = QStringLiteral("%1. %2   %3").arg(number).arg(isoDateTime(item.time),
                                                                  recordText::direction(item.direction));
         if (!item.isList) {
             const ConversionEntry &entry = item.entries.first();
-            out.append({0, head, true});
-            out.append({1, tr("Amount: %1").arg(entry.amount)});
-            out.append({1, tr("Rule: %1").arg(recordText::rule(item.rule))});
-            out.append({1, tr("Exact value before rounding: %1").arg(entry.exact)});
-            out.append({1, tr("Result: %1").arg(entry.result)});
-            out.append({1, tr("By the other rule: %1").arg(entry.otherResult.isEmpty() ? tr("out of range")
-                                                                                       : entry.otherResult)});
-            if (entry.otherDiffers())
-                out.append({1, anotherCent(entry)});
+            if (!put(Kind::Heading, 0, head) || !put(Kind::Body, 1, tr("Amount: %1").arg(money(from, entry.amount)))
+                || !put(Kind::Body, 1, tr("Rule: %1").arg(recordText::rule(item.rule)))
+                || !put(Kind::Body, 1, tr("Exact value before rounding: %1").arg(money(to, entry.exact)))
+                || !put(Kind::Body, 1, tr("Result: %1").arg(money(to, entry.result)))
+                || !put(Kind::Body, 1,
+                         tr("By the other rule: %1")
+                             .arg(entry.otherResult.isEmpty() ? tr("out of range") : money(to, entry.otherResult))))
+                return false;
+            if (entry.otherDiffers() && !put(Kind::Body, 1, anotherCent(entry)))
+                return false;
             continue;
         }
-        out.append({0, head + QStringLiteral("   ") + recordText::listOfLines(item.entries.size()),
-                    true});
-        out.append({1, tr("Rule: %1").arg(recordText::rule(item.rule))});
+        if (!put(Kind::Heading, 0, head + QStringLiteral("   ") + recordText::listOfLines(item.entries.size()))
+            || !put(Kind::Body, 1, tr("Rule: %1").arg(recordText::rule(item.rule))))
+            return false;
         for (const ConversionEntry &entry : item.entries) {
             if (!entry.converted()) {
                 //: %1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".
-                out.append({1, tr("Line %1: %2 \u2014 %3")
-                                   .arg(entry.line)
-                                   .arg(entry.amount, recordText::failure(entry.failure))});
+                if (!put(Kind::Body, 1,
+                          tr("Line %1: %2 \u2014 %3")
+                              .arg(entry.line)
+                              .arg(entry.amount, recordText::failure(entry.failure))))
+                    return false;
                 continue;
             }
+            const QString other = entry.otherResult.isEmpty() ? tr("out of range")
+                                  : entry.otherDiffers()
+                                      ? tr("%1 (another cent)").arg(money(to, entry.otherResult))
+                                      : money(to, entry.otherResult);
             //: %1 line number, %2 amount, %3 result, %4 exact value, %5 result by the other rule.
-            out.append({1, tr("Line %1: %2 \u2192 %3 (exact %4; by the other rule %5)")
-                               .arg(entry.line)
-                               .arg(entry.amount, entry.result, entry.exact, recordText::otherResult(entry))});
-            if (entry.otherDiffers())
-                out.append({2, anotherCent(entry)});
+            if (!put(Kind::Body, 1,
+                      tr("Line %1: %2 \u2192 %3 (exact %4; by the other rule %5)")
+                          .arg(entry.line)
+                          .arg(money(from, entry.amount), money(to, entry.result), money(to, entry.exact), other)))
+                return false;
+            if (entry.otherDiffers() && !put(Kind::Body, 2, anotherCent(entry)))
+                return false;
         }
         const ListTotals &totals = item.totals;
-        out.append({1, tr("Sum of the rounded results: %1").arg(totals.sumOfResults)});
-        //: %1 is the sum of the amounts of a list, %2 that sum converted.
-        out.append({1, tr("Total of the amounts, %1, converted once: %2")
-                           .arg(totals.amountTotal,
-                                totals.convertedOnce.isEmpty() ? tr("out of range") : totals.convertedOnce)});
-        if (totals.differ())
-            out.append({1, tr("The two totals differ: adding the rounded results is not the same as converting "
-                              "the total once.")});
+        const QList<int> failed = failedLines(item);
+        const qsizetype lineCount = item.entries.size();
+        QString converted =
+            //: %1 lines of a list of %2 lines were converted.
+            tr("Lines converted: %1 of %2").arg(lineCount - failed.size()).arg(lineCount);
+        if (!failed.isEmpty())
+            converted = notConverted(converted, failed);
+        if (!put(Kind::Body, 1, converted))
+            return false;
+        if (failed.size() == lineCount) {
+            if (!put(Kind::Body, 1, tr("No line of the list converted, so it has no totals.")))
+                return false;
+            continue;
+        }
+        if (!put(Kind::Body, 1, tr("Sum of the rounded results: %1").arg(money(to, totals.sumOfResults)))
+            //: %1 is the sum of the amounts of a list, %2 that sum converted.
+            || !put(Kind::Body, 1,
+                     tr("Total of the amounts, %1, converted once: %2")
+                         .arg(money(from, totals.amountTotal),
+                              totals.convertedOnce.isEmpty() ? tr("out of range")
+                                                             : money(to, totals.convertedOnce))))
+            return false;
+        if (totals.differ()
+            && !put(Kind::Body, 1,
+                     tr("The two totals differ: adding the rounded results is not the same as converting "
+                        "the total once.")))
+            return false;
     }
 
-    out.append({0, QString()});
-    out.append({0, tr("Basis of the rules used"), true});
+    if (!put(Kind::Body, 0, QString()) || !put(Kind::Heading, 0, tr("Basis of the rules used")))
+        return false;
     for (const ConversionRule &rule : rulesUsed) {
+        QString basis;
         if (rule.official) {
-            out.append({1, tr("Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; "
-                              "converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used "
-                              "as it stands, never inverted or rounded, and the result rounded once to the "
-                              "nearest cent, a half rounded up.")});
+            basis = tr("Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; "
+                       "converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used "
+                       "as it stands, never inverted or rounded, and the result rounded once to the "
+                       "nearest cent, a half rounded up.");
+        } else if (rule.rateDateStored) {
+            //: %1 is the rate in EURO per Cyprus pound, %2 the day it was set (2027-01-04).
+            basis = tr("Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of "
+                       "the regulations.")
+                        .arg(rateText(rule.rate), rule.rateDate.toString(Qt::ISODate));
+        } else if (rule.rate == kBuiltInRate) {
+            //: %1 is the rate in EURO per Cyprus pound.
+            basis = tr("Rate %1: the built-in rate, 1 CYP = %1 EUR, in force since no other rate was stored. "
+                       "This is not the method of the regulations.")
+                        .arg(rateText(rule.rate));
         } else {
-            //: %1 is the rate in EURO per Cyprus pound, %2 the day it was set.
-            out.append({1, tr("Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of "
-                              "the regulations.")
-                               .arg(rateText(rule.rate), formatShortDate(rule.rateDate))});
+            //: %1 is the rate in EURO per Cyprus pound.
+            basis = tr("Rate %1: the stored rate, 1 CYP = %1 EUR, stored with no day. This is not the method "
+                       "of the regulations.")
+                        .arg(rateText(rule.rate));
         }
+        if (!put(Kind::Body, 1, basis))
+            return false;
     }
-    if (rulesUsed.isEmpty())
-        out.append({1, tr("No conversions.")});
-    return out;
+    if (rulesUsed.isEmpty() && !put(Kind::Body, 1, tr("No conversions.")))
+        return false;
+    return true;
 }
 
 QString Statement::plainText() const
 {
     QString text;
-    for (const Line &line : lines()) {
+    forEachLine([&text](const Line &line) {
         text += QString(line.depth * 3, QLatin1Char(' '));
         text += line.text;
         text += QLatin1Char('\n');
-    }
+        return true;
+    });
     return text;
 }
 
-QString Statement::html() const
+QString Statement::columnTitle(int column)
 {
-    QString html = QStringLiteral("<html><body>");
-    bool first = true;
-    for (const Line &line : lines()) {
-        const QString text = line.text.toHtmlEscaped();
-        if (line.heading && first)
-            html += QStringLiteral("<h2>%1</h2>").arg(text);
-        else if (line.heading)
-            html += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0px; font-weight:bold\">%2</p>")
-                        .arg(kHeadingSpacePixels)
-                        .arg(text);
-        else
-            html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:0px; -qt-block-indent:%1\">%2</p>")
-                        .arg(line.depth)
-                        .arg(text);
-        first = false;
+    switch (column) {
+    case Time: return tr("Time");
+    case Direction: return tr("Direction");
+    case List: return tr("List");
+    case LineNumber: return tr("Line");
+    case Amount: return tr("Amount");
+    case AmountCurrency: return tr("Amount currency");
+    case Rule: return tr("Rule");
+    case Exact: return tr("Exact value");
+    case Result: return tr("Result");
+    case ResultCurrency: return tr("Result currency");
+    case OtherResult: return tr("Other rule");
+    case AnotherCent: return tr("Another cent");
+    case Total: return tr("Total");
+    case TotalCurrency: return tr("Total currency");
+    case Note: return tr("Note");
+    default: return QString();
     }
-    html += QStringLiteral("</body></html>");
-    return html;
 }
 
-void Statement::paint(QPagedPaintDevice *device) const
+void Statement::forEachRow(const std::function<void(const Row &)> &visit) const
 {
-    QTextDocument document;
-    QFont font = document.defaultFont();
-    font.setPointSizeF(kBodyPoints);
-    document.setDefaultFont(font);
-    document.setIndentWidth(kIndentPixels);
-    document.setHtml(html());
-    document.print(device);
+    const auto point = [](const QString &number) { return withPointDecimals(number); };
+    int listNumber = 0;
+    for (const HistoryItem &item : m_history.items()) {
+        Row row;
+        row.time = item.time;
+        auto &cells = row.cells;
+        // ISO 8601 as files carry it: "2027-01-04T04:18:36+02:00".
+        cells[Time] = item.time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + utcOffset(item.time);
+        cells[Direction] = recordText::direction(item.direction);
+        cells[Rule] = point(recordText::rule(item.rule));
+        cells[List] = item.isList ? QString::number(++listNumber) : QString();
+        const QString from = sourceCurrency(item.direction);
+        const QString to = targetCurrency(item.direction);
+        for (const ConversionEntry &entry : item.entries) {
+            Row line = row;
+            auto &c = line.cells;
+            c[LineNumber] = item.isList ? QString::number(entry.line) : QString();
+            c[AmountCurrency] = from;
+            if (!entry.converted()) {
+                c[Amount] = entry.amount;
+                c[Note] = recordText::failure(entry.failure);
+            } else {
+                line.amountIsNumber = true;
+                c[Amount] = point(entry.amount);
+                c[Exact] = point(entry.exact);
+                c[Result] = point(entry.result);
+                c[ResultCurrency] = to;
+                c[OtherResult] = point(entry.otherResult);
+                c[AnotherCent] = entry.otherDiffers() ? tr("yes") : QString();
+            }
+            visit(line);
+        }
+        if (!item.isList)
+            continue;
+        const QList<int> failed = failedLines(item);
+        const qsizetype lineCount = item.entries.size();
+        const auto total = [&](const QString &figure, const QString &currency, const QString &note,
+                               bool count = false) {
+            Row totalRow = row;
+            totalRow.totalIsCount = count;
+            totalRow.cells[Total] = figure;
+            totalRow.cells[TotalCurrency] = currency;
+            totalRow.cells[Note] = note;
+            visit(totalRow);
+        };
+        QString converted = tr("Lines converted: %1 of %2").arg(lineCount - failed.size()).arg(lineCount);
+        if (!failed.isEmpty())
+            converted = notConverted(converted, failed);
+        total(QString::number(lineCount - failed.size()), QString(), converted, true);
+        if (failed.size() == lineCount) {
+            total(QString(), QString(), tr("No line of the list converted, so it has no totals."));
+            continue;
+        }
+        total(point(item.totals.sumOfResults), to, tr("Sum of the rounded results"));
+        total(point(item.totals.amountTotal), from, tr("Total of the amounts"));
+        if (item.totals.convertedOnce.isEmpty())
+            total(QString(), to, tr("Total of the amounts, converted once: out of range"));
+        else
+            total(point(item.totals.convertedOnce), to, tr("Total of the amounts, converted once"));
+    }
 }
 
 QByteArray Statement::csv() const
 {
-    QByteArray out = csvRecord({tr("Time"), tr("Direction"), tr("List"), tr("Line"), tr("Amount"), tr("Rule"),
-                                tr("Exact value"), tr("Result"), tr("Other rule"), tr("Another cent"), tr("Note")});
-    const auto point = [](const QString &number) { return withPointDecimals(number); };
-    int listNumber = 0;
-    for (const HistoryItem &item : m_history.items()) {
-        const QString time = item.time.toString(Qt::ISODate);
-        const QString direction = recordText::direction(item.direction);
-        const QString rule = recordText::rule(item.rule);
-        const QString list = item.isList ? QString::number(++listNumber) : QString();
-        for (const ConversionEntry &entry : item.entries) {
-            const QString line = item.isList ? QString::number(entry.line) : QString();
-            if (!entry.converted()) {
-                out += csvRecord({time, direction, list, line, entry.amount, rule, QString(), QString(), QString(),
-                                  QString(), recordText::failure(entry.failure)});
-                continue;
-            }
-            out += csvRecord({time, direction, list, line, point(entry.amount), rule, point(entry.exact),
-                              point(entry.result), point(entry.otherResult),
-                              entry.otherDiffers() ? tr("yes") : QString(), QString()});
-        }
-        if (item.isList) {
-            out += csvRecord({time, direction, list, QString(), QString(), rule, QString(),
-                              point(item.totals.sumOfResults), QString(), QString(),
-                              tr("Sum of the rounded results")});
-            out += csvRecord({time, direction, list, QString(), point(item.totals.amountTotal), rule, QString(),
-                              point(item.totals.convertedOnce), QString(), QString(),
-                              tr("Total of the amounts, converted once")});
-        }
-    }
+    QStringList header;
+    for (int column = 0; column < ColumnCount; ++column)
+        header << columnTitle(column);
+    QByteArray out = csvRecord(header);
+    forEachRow([&out](const Row &row) { out += csvRecord(QStringList(row.cells.cbegin(), row.cells.cend())); });
     return out;
 }

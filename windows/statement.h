@@ -6,10 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/record.h"
+#include <array>
+#include <functional>
 
-class QPagedPaintDevice;
-class QTextDocument;
+#include "core/record.h"
 
 // The words of the conversion record, shared by the history window's table
 // and the statement (translated in context "Statement").
@@ -29,7 +29,11 @@ QString dateTime(const QDateTime &time);
 } // namespace recordText
 
 // A statement of the conversion history: as plain text for the clipboard,
-// as a laid-out document for a PDF file or a printer, and as CSV.
+// as pages for a PDF file or a printer (statementpages.h), and as rows for
+// a CSV file or a spreadsheet. Every date and time is written in ISO 8601
+// with its UTC offset, every amount with its currency. The statement keeps
+// its own copy of the history (shared, not copied), so that a history that
+// grows while the statement is written leaves it as it was.
 class Statement
 {
     Q_DECLARE_TR_FUNCTIONS(Statement)
@@ -37,27 +41,60 @@ class Statement
 public:
     Statement(const ConversionHistory &history, const QDateTime &made);
 
-    QString plainText() const;
-    // The document laid out for pages (HTML subset of QTextDocument).
-    QString html() const;
-    // One header line and one row per entry (a list's lines and its two
-    // totals are rows of their own), UTF-8, point decimals.
-    QByteArray csv() const;
-
-    // Lays the statement out on the device's pages (a QPdfWriter or a
-    // QPrinter) and paints it there.
-    void paint(QPagedPaintDevice *device) const;
-
-private:
-    // One line of the statement: its text and its depth (0 for headings).
+    // One line of the statement.
     struct Line
     {
-        int depth;
+        enum class Kind { Title, Heading, Body };
+        Kind kind = Kind::Body;
+        int depth = 0; // indent steps
         QString text;
-        bool heading = false;
     };
-    QList<Line> lines() const;
+    // Hands every line in order to visit, until visit returns false.
+    // Returns false when visit stopped it.
+    bool forEachLine(const std::function<bool(const Line &)> &visit) const;
 
-    const ConversionHistory &m_history;
+    // The columns of the statement's table (CSV and spreadsheet).
+    enum Column {
+        Time, Direction, List, LineNumber, Amount, AmountCurrency, Rule, Exact, Result, ResultCurrency,
+        OtherResult, AnotherCent, Total, TotalCurrency, Note, ColumnCount
+    };
+    static QString columnTitle(int column);
+    // One row of the table: numbers with point decimals and no grouping;
+    // Amount is the text as typed where the line did not convert
+    // (amountIsNumber false). A list's totals are rows of their own, with
+    // their figures in Total, never in Result.
+    struct Row
+    {
+        QDateTime time;
+        bool amountIsNumber = false;
+        bool totalIsCount = false;
+        std::array<QString, ColumnCount> cells;
+    };
+    void forEachRow(const std::function<void(const Row &)> &visit) const;
+
+    QString plainText() const;
+    // One header line and one row per entry and per total, RFC 4180, UTF-8,
+    // point decimals.
+    QByteArray csv() const;
+
+    // The running header of every page.
+    QString title() const;
+    QString madeLine() const;
+    const QDateTime &made() const { return m_made; }
+    // The number of entries (single conversions and list lines).
+    qsizetype entryCount() const;
+
+    // ISO 8601 with the UTC offset: "2027-01-04 04:18:36 +02:00".
+    static QString isoDateTime(const QDateTime &time);
+    // "CYP 1,234.56": a number text of regionalSettings() grouped by the
+    // locale, after its currency; any other text as it stands.
+    static QString money(const QString &currency, const QString &number);
+    // "2, 5-9, 12": line numbers in order, runs joined.
+    static QString lineRanges(const QList<int> &numbers);
+
+private:
+    static QString notConverted(const QString &converted, const QList<int> &failed);
+
+    ConversionHistory m_history;
     QDateTime m_made;
 };

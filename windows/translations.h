@@ -38,8 +38,10 @@ QString programLanguage();
 QString localizedResource(const QString &resourcePath);
 
 // Qt's own texts that show inside the program's windows: the edit menus of
-// the fields and notes, and the message boxes' button. They are translated
-// with the program's texts, under Qt's own contexts.
+// the fields and notes, the message boxes' button, and the statement's Save
+// and Print dialogs (Qt's own file dialog, where the desktop offers none,
+// and print dialog). They are translated with the program's texts, under
+// Qt's own contexts.
 struct QtOwnText
 {
     const char *context;

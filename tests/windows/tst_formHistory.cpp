@@ -285,10 +285,10 @@ void TestFormHistory::statementAsPdfAndCsv()
 
     const QString text = history->statementText();
     for (const char *expected : {"Conversion Statement", "Valutor ", "Council Regulation (EC) No 1135/2007",
-                                 "Council Regulation (EC) No 1103/97, Articles 4 and 5", "Rate 1.708601: the stored rate",
+                                 "Council Regulation (EC) No 1103/97, Articles 4 and 5", "Rate 1.708601: the built-in rate",
                                  "This is not the method of the regulations", "21.2549964400", "21.2550019307",
                                  "Line 2: n/a", "239.81", "239.80",
-                                 "The other rule gives another cent: 21.26 instead of 21.25."})
+                                 "The other rule gives another cent: EUR 21.26 instead of EUR 21.25."})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
 
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -315,16 +315,21 @@ void TestFormHistory::statementAsPdfAndCsv()
                           csv});
     QVERIFY(reader.waitForFinished());
     const QJsonArray rows = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
-    // The header, the single conversion, four lines and two totals.
-    QCOMPARE(rows.size(), 1 + 1 + 4 + 2);
+    // The header, the single conversion, four lines, the lines converted
+    // and three totals, each figure in the Total column with its currency.
+    QCOMPARE(rows.size(), 1 + 1 + 4 + 4);
     const auto cells = [&](int i) { return rows[i].toVariant().toStringList(); };
-    QCOMPARE(cells(0).size(), 11);
-    QCOMPARE(cells(1).mid(4, 6), QStringList({"12.44", "Rate 1.708601", "21.2549964400", "21.25", "21.26", "yes"}));
+    QCOMPARE(cells(0).size(), 15);
+    QCOMPARE(cells(1).mid(4, 8), QStringList({"12.44", "CYP", "Rate 1.708601", "21.2549964400", "21.25", "EUR",
+                                              "21.26", "yes"}));
     QCOMPARE(cells(3).mid(2, 3), QStringList({"1", "2", "n/a"}));
     QCOMPARE(cells(3).last(), QStringLiteral("not an amount"));
-    QCOMPARE(cells(6)[7], QStringLiteral("239.81"));
-    QCOMPARE(cells(7)[4], QStringLiteral("140.35"));
-    QCOMPARE(cells(7)[7], QStringLiteral("239.80"));
+    QCOMPARE(cells(6).mid(12), QStringList({"3", "", "Lines converted: 3 of 4; not converted: line 2"}));
+    QCOMPARE(cells(7).mid(12, 2), QStringList({"239.81", "EUR"}));
+    QCOMPARE(cells(8).mid(12, 2), QStringList({"140.35", "CYP"}));
+    QCOMPARE(cells(9).mid(12, 2), QStringList({"239.80", "EUR"}));
+    for (int i = 6; i <= 9; ++i)
+        QVERIFY(cells(i)[8].isEmpty()); // nothing in the Result column
     QVERIFY(m_recorder.boxes().isEmpty());
 }
 
