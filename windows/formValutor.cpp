@@ -18,6 +18,7 @@
 #include "core/links.h"
 #include "core/regional.h"
 #include "core/settings.h"
+#include "core/storedstate.h"
 #include "core/shell.h"
 #include "assets.h"
 #include "fonts.h"
@@ -56,11 +57,6 @@ QString converted()
 {
     return TFrmValutor::tr("Status: Converted!");
 }
-
-// [Rate] Official: "1" while the Official EU Rules item is checked, else "0".
-const QString kOfficialKey = QStringLiteral("Official");
-const QString kOfficialOn = QStringLiteral("1");
-const QString kOfficialOff = QStringLiteral("0");
 
 // How long after a dialog closes the converter window checks once more
 // that it has the focus: window managers activate windows in their own time.
@@ -286,24 +282,14 @@ void TFrmValutor::setStatus(int panel, const QString &text)
 // settings file, and the box that names the rate in force.
 void TFrmValutor::FormCreate()
 {
+    // What cannot be read takes the built-in values, so that the window
+    // still converts.
+    m_state = builtInConverterState();
     guardSettingsAccess(AfterDriveError::ProgramCloses, [this] {
             Settings settings = openSettings();
-
             // A stored rate that is not a positive number gives the built-in
             // one; the file keeps what it holds.
-            m_state.rate = readStoredRate(settings).rate;
-
-            const QString defaultLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
-            const QString link = settings.readString(QStringLiteral("Web"), QStringLiteral("Link"), defaultLink);
-            m_state.onlineRatesLink = link.isEmpty() ? defaultLink : link;
-
-            const QDate storedDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate());
-            m_state.rateDateStored = storedDate.isValid();
-            m_state.rateDate = storedDate.isValid() ? storedDate : QDate::currentDate();
-
-            // Only "1" turns the official rule on; a missing key or any
-            // other value leaves it off, and the file as it is.
-            m_state.official = settings.readString(QStringLiteral("Rate"), kOfficialKey, QString()) == kOfficialOn;
+            m_state = readConverterState(settings);
 
             //: The box at every start. Lines 1 and 3: up to 300 pixels each (some 45 characters); keep
             //: the empty line 2. %1 is the rate in EURO per Cyprus pound (1.708601, in the locale's
@@ -314,24 +300,13 @@ void TFrmValutor::FormCreate()
                                         "EURO %1  set on %2")
                                          .arg(rateText(m_state.rate), formatShortDate(m_state.rateDate))));
 
-            const QString window = QStringLiteral("Window");
-            move(x(), storablePlace(settings.readInteger(window, QStringLiteral("Top"), y())));
-            move(storablePlace(settings.readInteger(window, QStringLiteral("Left"), x())), y());
-            // The border does not let the window be resized: the stored outer
-            // size is read, but the designed client size stays.
-            settings.readInteger(window, QStringLiteral("Width"), frameGeometry().width());
-            settings.readInteger(window, QStringLiteral("Height"), frameGeometry().height());
+            // The border does not let the window be resized: only the stored
+            // place is read, and the designed client size stays.
+            const QPoint place = readWindowPlace(settings, pos());
+            move(storablePlace(place.x()), storablePlace(place.y()));
 
             releaseSettings(settings);
     });
-    // What could not be read takes the built-in values, so that the window
-    // still converts.
-    if (m_state.rate == 0)
-        m_state.rate = kBuiltInRate;
-    if (m_state.onlineRatesLink.isEmpty())
-        m_state.onlineRatesLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
-    if (!m_state.rateDate.isValid())
-        m_state.rateDate = QDate::currentDate();
 }
 
 // Shutdown save: the window's place and outer size.
@@ -339,12 +314,7 @@ void TFrmValutor::FormClose()
 {
     guardSettingsAccess(AfterDriveError::ProgramCloses, [this] {
             Settings settings = openSettings();
-            const QString window = QStringLiteral("Window");
-            const QRect frame = normalFrame();
-            settings.writeInteger(window, QStringLiteral("Top"), frame.top());
-            settings.writeInteger(window, QStringLiteral("Left"), frame.left());
-            settings.writeInteger(window, QStringLiteral("Width"), frame.width());
-            settings.writeInteger(window, QStringLiteral("Height"), frame.height());
+            writeWindowFrame(settings, normalFrame());
             releaseSettings(settings);
     });
 }
@@ -554,7 +524,7 @@ void TFrmValutor::mnuToolsOfficialClick(bool checked)
         AfterDriveError::ReturnToWindow,
         [checked] {
             Settings settings = openSettings();
-            settings.writeString(QStringLiteral("Rate"), kOfficialKey, checked ? kOfficialOn : kOfficialOff);
+            writeOfficialRule(settings, checked);
             releaseSettings(settings);
         },
         this);
