@@ -188,7 +188,6 @@ void TFrmValutor::setupControls()
         m_statusPanels[panel] = label;
     }
 
-
     connect(ui->txtIOLeft, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterLeft);
     connect(ui->txtIORight, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterRight);
     connect(ui->txtIOLeft, &AmountEdit::characterTyped, this, &TFrmValutor::enterKeyPressLeft);

@@ -1,6 +1,7 @@
 // The converter window and the settings file: the start-up load, the
 // shutdown save, the Official EU Rules item's write, and the outer frame that
-// the shutdown save stores, kept as the window moves and changes state.
+// the shutdown save stores, kept as the window moves and changes state (a
+// change of state also reads the regional settings again on a locale change).
 
 #include "formValutor.h"
 #include "ui_formValutor.h"
