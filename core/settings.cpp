@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -155,23 +154,6 @@ double Settings::readFloat(const QString &section, const QString &key, double de
         }
     }
     return def;
-}
-
-StoredRate readStoredRate(const Settings &settings)
-{
-    const QString section = QStringLiteral("Rate");
-    const QString key = QStringLiteral("Last");
-    StoredRate stored;
-    stored.rate = kBuiltInRate;
-    stored.text = settings.readString(section, key, QString());
-    if (stored.text.trimmed().isEmpty())
-        return stored;
-    const double rate = settings.readFloat(section, key, std::numeric_limits<double>::quiet_NaN());
-    if (std::isfinite(rate) && rate > 0)
-        stored.rate = rate;
-    else
-        stored.replaced = true;
-    return stored;
 }
 
 int Settings::readInteger(const QString &section, const QString &key, int def) const

@@ -9,6 +9,9 @@
 
 #include "core/errors.h"
 #include "core/inifile.h"
+// The stored state by type (readStoredRate() and the rest), for the callers
+// that name it from here.
+#include "core/storedstate.h"
 
 // The settings file: the application-data folder's path with the extension
 // ".ini" put in place of its own (so $XDG_CONFIG_HOME/valutor.ini), or the
@@ -63,19 +66,6 @@ private:
     };
     std::vector<Write> m_writes;
 };
-
-// The rate stored under [Rate] Last, in EURO per Cyprus pound: the built-in
-// rate where none is stored, and where what is stored is not a positive
-// number (zero, "-5", "nan", not a number at all), which `replaced` then
-// tells, with the stored text. Nothing is written. Throws AmountRangeError
-// for a number beyond the double range, as readFloat does.
-struct StoredRate
-{
-    double rate = 0;
-    bool replaced = false;
-    QString text;
-};
-StoredRate readStoredRate(const Settings &settings);
 
 // Starts a sequence. The path is derived at each read and write, not here.
 Settings openSettings();

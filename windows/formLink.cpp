@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "core/inifile.h"
 #include "core/settings.h"
+#include "core/storedstate.h"
 #include "palette.h"
 
 
@@ -61,6 +62,6 @@ bool TfrmLink::entryModified() const
 
 void TfrmLink::storeEntry(Settings &settings)
 {
-    settings.writeString(QStringLiteral("Web"), QStringLiteral("Link"), ui->txtLinkInput->text());
+    writeOnlineRatesLink(settings, ui->txtLinkInput->text());
 }
 

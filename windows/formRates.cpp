@@ -3,6 +3,7 @@
 
 #include "core/conversion.h"
 #include "core/settings.h"
+#include "core/storedstate.h"
 #include "fonts.h"
 #include "palette.h"
 
@@ -58,7 +59,6 @@ bool TFrmRates::entryModified() const
 
 void TFrmRates::storeEntry(Settings &settings)
 {
-    settings.writeString(QStringLiteral("Rate"), QStringLiteral("Last"), ui->txtRateInput->maskedText());
-    settings.writeDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate::currentDate());
+    writeStoredRate(settings, ui->txtRateInput->maskedText(), QDate::currentDate());
 }
 

@@ -11,13 +11,10 @@
 #include "formRatesHelp.h"
 #include "historymodel.h"
 #include "messagebox.h"
-#include "placement.h"
 #include "translations.h"
 #include "windowhints.h"
 
 #include "core/links.h"
-#include "core/regional.h"
-#include "core/settings.h"
 #include "core/shell.h"
 #include "assets.h"
 #include "fonts.h"
@@ -57,21 +54,9 @@ QString converted()
     return TFrmValutor::tr("Status: Converted!");
 }
 
-// [Rate] Official: "1" while the Official EU Rules item is checked, else "0".
-const QString kOfficialKey = QStringLiteral("Official");
-const QString kOfficialOn = QStringLiteral("1");
-const QString kOfficialOff = QStringLiteral("0");
-
 // How long after a dialog closes the converter window checks once more
 // that it has the focus: window managers activate windows in their own time.
 constexpr int kFocusRecheckMs = 150;
-
-// A stored place as the window system can hold it (X11 coordinates are
-// 16-bit signed; Qt's frame arithmetic would overflow far outside).
-int storablePlace(int coordinate)
-{
-    return qBound(kWindowCoordinateMin, coordinate, kWindowCoordinateMax);
-}
 
 void showNonModal(QWidget *window)
 {
@@ -203,7 +188,6 @@ void TFrmValutor::setupControls()
         m_statusPanels[panel] = label;
     }
 
-
     connect(ui->txtIOLeft, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterLeft);
     connect(ui->txtIORight, &AmountEdit::focusEntered, this, &TFrmValutor::currencyIOEnterRight);
     connect(ui->txtIOLeft, &AmountEdit::characterTyped, this, &TFrmValutor::enterKeyPressLeft);
@@ -282,84 +266,6 @@ void TFrmValutor::setStatus(int panel, const QString &text)
     m_statusPanels[panel]->setAccessibleName(text);
 }
 
-// Start-up load: the converter state and the window's place from the
-// settings file, and the box that names the rate in force.
-void TFrmValutor::FormCreate()
-{
-    guardSettingsAccess(AfterDriveError::ProgramCloses, [this] {
-            Settings settings = openSettings();
-
-            // A stored rate that is not a positive number gives the built-in
-            // one; the file keeps what it holds.
-            m_state.rate = readStoredRate(settings).rate;
-
-            const QString defaultLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
-            const QString link = settings.readString(QStringLiteral("Web"), QStringLiteral("Link"), defaultLink);
-            m_state.onlineRatesLink = link.isEmpty() ? defaultLink : link;
-
-            const QDate storedDate = settings.readDate(QStringLiteral("Rate"), QStringLiteral("Date"), QDate());
-            m_state.rateDateStored = storedDate.isValid();
-            m_state.rateDate = storedDate.isValid() ? storedDate : QDate::currentDate();
-
-            // Only "1" turns the official rule on; a missing key or any
-            // other value leaves it off, and the file as it is.
-            m_state.official = settings.readString(QStringLiteral("Rate"), kOfficialKey, QString()) == kOfficialOn;
-
-            //: The box at every start. Lines 1 and 3: up to 300 pixels each (some 45 characters); keep
-            //: the empty line 2. %1 is the rate in EURO per Cyprus pound (1.708601, in the locale's
-            //: numbers), %2 the day it was set (the locale's short date).
-            showMessage(MessageKind::Information,
-                        messageLines(tr("The last rate used with this program was:\n"
-                                        "\n"
-                                        "EURO %1  set on %2")
-                                         .arg(rateText(m_state.rate), formatShortDate(m_state.rateDate))));
-
-            const QString window = QStringLiteral("Window");
-            move(x(), storablePlace(settings.readInteger(window, QStringLiteral("Top"), y())));
-            move(storablePlace(settings.readInteger(window, QStringLiteral("Left"), x())), y());
-            // The border does not let the window be resized: the stored outer
-            // size is read, but the designed client size stays.
-            settings.readInteger(window, QStringLiteral("Width"), frameGeometry().width());
-            settings.readInteger(window, QStringLiteral("Height"), frameGeometry().height());
-
-            releaseSettings(settings);
-    });
-    // What could not be read takes the built-in values, so that the window
-    // still converts.
-    if (m_state.rate == 0)
-        m_state.rate = kBuiltInRate;
-    if (m_state.onlineRatesLink.isEmpty())
-        m_state.onlineRatesLink = QString::fromLatin1(links::kDefaultOnlineRatesLink);
-    if (!m_state.rateDate.isValid())
-        m_state.rateDate = QDate::currentDate();
-}
-
-// Shutdown save: the window's place and outer size.
-void TFrmValutor::FormClose()
-{
-    guardSettingsAccess(AfterDriveError::ProgramCloses, [this] {
-            Settings settings = openSettings();
-            const QString window = QStringLiteral("Window");
-            const QRect frame = normalFrame();
-            settings.writeInteger(window, QStringLiteral("Top"), frame.top());
-            settings.writeInteger(window, QStringLiteral("Left"), frame.left());
-            settings.writeInteger(window, QStringLiteral("Width"), frame.width());
-            settings.writeInteger(window, QStringLiteral("Height"), frame.height());
-            releaseSettings(settings);
-    });
-}
-
-QRect TFrmValutor::normalFrame() const
-{
-    // Maximised or full screen by the window manager (which the border does
-    // not offer), the window is stored where it was before. A window manager
-    // that only grows the window (as it moves it) has not maximised it.
-    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (!normal && m_normalFrame.isValid())
-        return m_normalFrame;
-    return DialogPlacement::outerFrame(this);
-}
-
 void TFrmValutor::showEvent(QShowEvent *event)
 {
     setFixedMainWindowBorder(this);
@@ -370,18 +276,6 @@ void TFrmValutor::showEvent(QShowEvent *event)
         if (isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget())
             takeFocusBack();
     });
-}
-
-void TFrmValutor::moveEvent(QMoveEvent *event)
-{
-    QMainWindow::moveEvent(event);
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    const QRect frame = DialogPlacement::outerFrame(this);
-    if (frame != m_normalFrame) {
-        m_previousNormalFrame = m_normalFrame;
-        m_normalFrame = frame;
-    }
 }
 
 void TFrmValutor::showModal(QDialog *dialog)
@@ -423,32 +317,6 @@ void TFrmValutor::contextMenuEvent(QContextMenuEvent *event)
     // The amount fields show their own edit menu and never get here.
     m_popupMenu->popup(event->globalPos());
     event->accept();
-}
-
-void TFrmValutor::changeEvent(QEvent *event)
-{
-    // Qt sends LocaleChange when this window's or the application's Qt
-    // locale is set; the desktop announces nothing here. The regional
-    // settings are read again from the C library's locale, which the process
-    // environment fixed at start: they come out as they were read at start
-    // (settings pinned with setRegionalSettings() are replaced by them).
-    if (event->type() == QEvent::LocaleChange)
-        loadRegionalSettings();
-    // A window manager may move the window before it says that it is
-    // maximised or full screen: that move was no place of the user's.
-    if (event->type() == QEvent::WindowStateChange
-        && windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)
-        && DialogPlacement::outerFrame(this).topLeft() == m_normalFrame.topLeft() && m_previousNormalFrame.isValid())
-        m_normalFrame = m_previousNormalFrame;
-    // The window has a fixed size and its border offers no full screen; a
-    // window manager that makes it full screen all the same (from its own
-    // menu or keys) is asked to undo it.
-    if (event->type() == QEvent::WindowStateChange && windowState() & Qt::WindowFullScreen)
-        QTimer::singleShot(0, this, [this] {
-            if (windowState() & Qt::WindowFullScreen)
-                setWindowState(windowState() & ~Qt::WindowFullScreen);
-        });
-    QMainWindow::changeEvent(event);
 }
 
 bool TFrmValutor::convertInto(bool cypToEuro, QLineEdit *targetField)
@@ -544,26 +412,6 @@ void TFrmValutor::btnOnlineRatesLink()
 void TFrmValutor::btnOpenLastLink()
 {
     btnOnlineRatesLink();
-}
-
-// Official EU Rules: stored at once and in force at once. When the write
-// fails, the drive box is shown and the item and the rule stay as they were.
-void TFrmValutor::mnuToolsOfficialClick(bool checked)
-{
-    const bool stored = guardSettingsAccess(
-        AfterDriveError::ReturnToWindow,
-        [checked] {
-            Settings settings = openSettings();
-            settings.writeString(QStringLiteral("Rate"), kOfficialKey, checked ? kOfficialOn : kOfficialOff);
-            releaseSettings(settings);
-        },
-        this);
-    if (!stored) {
-        ui->mnuToolsOfficial->setChecked(m_state.official);
-        return;
-    }
-    m_state.official = checked;
-    showRateInForce();
 }
 
 void TFrmValutor::mnuToolsHistoryClick()

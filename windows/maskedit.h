@@ -26,6 +26,17 @@
 //
 // QLineEdit::text() is what the field shows ("1.7_____"); maskedText() is the
 // field's value, a blank for each empty place ("1.7     ").
+//
+// The places are this class's own, not QLineEdit::setInputMask()'s. Qt's
+// mask ("9.999999;_") shows, refuses, empties without shifting and tells
+// completeness the same way, but it differs where the Change Rate field must
+// not: a point typed once the caret has passed the point is refused there,
+// even in "1.7" typed as a rate is written, since the caret passes the point
+// after the "1" (here the point moves the caret to just after the point, so
+// "1.7" is typed without a refusal and "1.70.9" gives "1.90"); a paste with
+// a character no place takes drops it silently (here the paste is refused
+// once: beep, inputRejected()); and its text() leaves out the empty places
+// ("1." for "1.______"), where this field's text() is what it shows.
 class MaskEdit : public QLineEdit
 {
     Q_OBJECT

@@ -112,6 +112,8 @@ void TestMaskEdit::typing_data()
 
     QTest::newRow("digits fill the places and skip the point")
         << empty << keys("1708601") << rate << 8 << true << 0;
+    QTest::newRow("rate typed as it is written, point and all")
+        << empty << keys("1.708601") << rate << 8 << true << 0;
     QTest::newRow("first digit puts the caret past the point")
         << empty << keys("1") << "1.      " << 2 << true << 0;
     QTest::newRow("point leaves the unit place empty")
