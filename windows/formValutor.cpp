@@ -18,7 +18,7 @@
 #include "core/links.h"
 #include "core/regional.h"
 #include "core/settings.h"
-#include "core/shell.h"
+#include "addressopener.h"
 #include "assets.h"
 #include "fonts.h"
 #include "palette.h"
