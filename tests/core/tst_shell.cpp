@@ -1,7 +1,11 @@
 #include "core/shell.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 class TestShell : public QObject
 {
@@ -11,6 +15,7 @@ private slots:
     void applicationDataFolder_data();
     void applicationDataFolder();
     void applicationDataFolderIsNeverCreated();
+    void homeFromTheUserDatabaseWithoutHome();
 };
 
 // XDG_CONFIG_HOME as the XDG rules take it: an absolute path, else
@@ -58,6 +63,21 @@ void TestShell::applicationDataFolderIsNeverCreated()
     QCOMPARE(getSpecialFolderPath(shell::CSIDL_APPDATA), home.path() + QStringLiteral("/.config/valutor"));
     QVERIFY(!QFileInfo::exists(home.path() + QStringLiteral("/.config")));
     QCOMPARE(getSpecialFolderPath(5), QString());
+}
+
+// A session without HOME (a service, "env -i") still finds the user's
+// folder, through the user database.
+void TestShell::homeFromTheUserDatabaseWithoutHome()
+{
+    const passwd *entry = getpwuid(getuid());
+    if (!entry || !entry->pw_dir || !*entry->pw_dir)
+        QSKIP("this user has no home folder in the user database");
+    const QString home = QString::fromLocal8Bit(entry->pw_dir);
+    const QByteArray savedHome = qgetenv("HOME");
+    auto restore = qScopeGuard([&savedHome] { qputenv("HOME", savedHome); });
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(getSpecialFolderPath(shell::CSIDL_APPDATA), home + QStringLiteral("/.config/valutor"));
 }
 
 QTEST_GUILESS_MAIN(TestShell)
