@@ -3,19 +3,14 @@
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QIcon>
-#include <QSocketNotifier>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "cli/commandline.h"
 #include "core/regional.h"
+#include "entry/closingsignals.h"
 #include "windows/fonts.h"
 #include "windows/formValutor.h"
 #include "windows/messagebox.h"
@@ -80,24 +75,12 @@ std::optional<int> answerInformationOption(int argc, char *argv[])
     return std::nullopt;
 }
 
-// The signals that ask a program to end (a service stop, a session's
-// logout, a closed terminal, Ctrl+C) close the converter window as File >
-// Exit does, so the shutdown save runs and the program ends with status 0.
-// A message box that waits for OK (the start box, a drive box) is answered
-// as OK first, and so is every box after it.
-// The handler only writes one byte into a socket pair; the event loop reads
-// it and does the rest.
-int closingSignalSockets[2] = {-1, -1};
+// The system's requests that the program end (entry/closingsignals)
+// close the converter window as File > Exit does, so the shutdown save runs
+// and the program ends with status 0. A message box that waits for OK (the
+// start box, a drive box) is answered as OK first, and so is every box
+// after it.
 bool closeRequested = false;
-
-extern "C" void onClosingSignal(int)
-{
-    const int savedErrno = errno;
-    const char byte = 1;
-    // A full socket already holds a wake-up: losing this byte loses nothing.
-    [[maybe_unused]] const ssize_t written = ::write(closingSignalSockets[1], &byte, 1);
-    errno = savedErrno;
-}
 
 // Closes the converter window once it is up; a signal that comes earlier
 // (while the start box waits) closes it as soon as it is shown.
@@ -114,33 +97,10 @@ void closeConverterWindow()
         closeRequested = true;
 }
 
-void closeOnEndingSignals(QObject *owner)
+void closeOnRequest()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, closingSignalSockets) != 0) {
-        std::perror("valutor: signals end the program without saving");
-        return;
-    }
-    auto *notifier = new QSocketNotifier(closingSignalSockets[0], QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
-        char bytes[16];
-        while (::read(closingSignalSockets[0], bytes, sizeof bytes) > 0) {
-        }
-        answerMessageBoxes();
-        closeConverterWindow();
-    });
-
-    struct sigaction action {};
-    action.sa_handler = onClosingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        // A hang-up or Ctrl+C that whoever started the program ignores
-        // ("nohup", a background job) stays ignored.
-        struct sigaction inherited {};
-        if (signal != SIGTERM && ::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
-            continue;
-        ::sigaction(signal, &action, nullptr);
-    }
+    answerMessageBoxes();
+    closeConverterWindow();
 }
 
 } // namespace
@@ -165,9 +125,7 @@ int main(int argc, char *argv[])
     if (display == DisplayChoice::ThroughX11)
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    // A save beyond the file size limit ("ulimit -f") then fails with EFBIG
-    // and is reported like a full disk, instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    keepRunningPastFileSizeLimit();
 
     QApplication app(argc, argv);
     // The platform is loaded; what the program opens (the browser) runs
@@ -182,7 +140,7 @@ int main(int argc, char *argv[])
     // Every text, the start box's included, is taken in the user's language
     // as the windows are built.
     installSystemLanguage();
-    closeOnEndingSignals(&app);
+    watchClosingRequests(&app, closeOnRequest);
     watchWindowSystem();
 
     TFrmValutor *converter = createProgramWindows();

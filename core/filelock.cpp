@@ -1,14 +1,9 @@
 #include "core/filelock.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <thread>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
 
 namespace {
 
@@ -20,20 +15,10 @@ constexpr std::chrono::milliseconds kLockRetry(5);
 // the file between the open and the lock, before giving up.
 constexpr int kOpenAttempts = 8;
 
-// A new settings file: readable and writable as the user's umask allows.
-constexpr mode_t kNewFileMode = 0666;
-
-constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 } // namespace
 
 FileLock::FileLock(const QString &path)
-    : m_name(QFile::encodeName(path))
+    : m_path(path)
 {
 }
 
@@ -42,39 +27,27 @@ FileLock::~FileLock() = default; // closing the file lets go of the lock
 // One open of the path: Acquired means open, not yet locked.
 LockOutcome FileLock::openOnce(WhenMissing missing)
 {
-    m_fd.reset();
+    m_file.reset();
     m_created = false;
     m_missing = false;
-    struct stat named {};
-    // Only a regular file is opened: opening a device or a FIFO can have
-    // effects of its own.
-    if (::lstat(m_name.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
-        m_why = QStringLiteral("not a regular file");
-        return LockOutcome::CannotLock;
+    filesystem::Opened opened = filesystem::openToLock(m_path, missing == WhenMissing::Create);
+    m_file = std::move(opened.file);
+    m_created = opened.created;
+    switch (opened.outcome) {
+    case filesystem::Open::Opened:
+        m_status = opened.status;
+        return LockOutcome::Acquired;
+    case filesystem::Open::MadeMeanwhile:
+        return LockOutcome::HeldByAnotherCopy; // made meanwhile: open it again
+    case filesystem::Open::Missing:
+        m_missing = true;
+        break;
+    case filesystem::Open::NotRegular:
+    case filesystem::Open::Failed:
+        break;
     }
-    int fd = ::open(m_name.constData(), kOpenFlags);
-    if (fd < 0 && errno == ENOENT && missing == WhenMissing::Create) {
-        fd = ::open(m_name.constData(), kOpenFlags | O_CREAT | O_EXCL, kNewFileMode);
-        if (fd >= 0)
-            m_created = true;
-        else if (errno == EEXIST)
-            return LockOutcome::HeldByAnotherCopy; // made meanwhile: open it again
-    }
-    if (fd < 0) {
-        m_missing = errno == ENOENT;
-        m_why = errno == ELOOP ? QStringLiteral("not a regular file") : qt_error_string(errno);
-        return LockOutcome::CannotLock;
-    }
-    m_fd.reset(fd);
-    if (::fstat(fd, &m_info) != 0) {
-        m_why = qt_error_string(errno);
-        return LockOutcome::CannotLock;
-    }
-    if (!S_ISREG(m_info.st_mode)) {
-        m_why = QStringLiteral("not a regular file");
-        return LockOutcome::CannotLock;
-    }
-    return LockOutcome::Acquired;
+    m_why = opened.why;
+    return LockOutcome::CannotLock;
 }
 
 LockOutcome FileLock::lock(WhenMissing missing, std::chrono::milliseconds wait)
@@ -90,11 +63,12 @@ LockOutcome FileLock::lock(WhenMissing missing, std::chrono::milliseconds wait)
         if (opened != LockOutcome::Acquired)
             return opened;
         bool stale = false;
-        while (!stale && ::flock(m_fd.get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno != EWOULDBLOCK) {
-                m_why = qt_error_string(errno);
+        for (;;) {
+            const filesystem::Lock tried = filesystem::tryLock(m_file);
+            if (tried == filesystem::Lock::Locked)
+                break;
+            if (tried == filesystem::Lock::Failed) {
+                m_why = filesystem::lastError();
                 return LockOutcome::CannotLock;
             }
             if (deadline.hasExpired()) {
@@ -103,19 +77,22 @@ LockOutcome FileLock::lock(WhenMissing missing, std::chrono::milliseconds wait)
             }
             std::this_thread::sleep_for(
                 std::min(kLockRetry, std::chrono::milliseconds(deadline.remainingTime())));
-            stale = !stillNamed();
+            if ((stale = !stillNamed()))
+                break;
         }
         // The copy that held it may have renamed a new file over it, or
         // removed it, meanwhile: then the path is opened again.
         if (!stale && stillNamed()) {
-            if (::fstat(m_fd.get(), &m_info) != 0) { // its size now that it is locked
-                m_why = qt_error_string(errno);
+            const std::optional<filesystem::FileStatus> now = filesystem::status(m_file);
+            if (!now) { // its size now that it is locked
+                m_why = filesystem::lastError();
                 return LockOutcome::CannotLock;
             }
+            m_status = *now;
             return LockOutcome::Acquired;
         }
     }
-    m_fd.reset();
+    m_file.reset();
     m_created = false;
     m_why = QStringLiteral("the file keeps changing");
     return LockOutcome::HeldByAnotherCopy;
@@ -123,18 +100,19 @@ LockOutcome FileLock::lock(WhenMissing missing, std::chrono::milliseconds wait)
 
 bool FileLock::stillNamed() const
 {
-    struct stat named {};
-    return ::lstat(m_name.constData(), &named) == 0 && sameFile(m_info, named);
+    const std::optional<filesystem::FileStatus> named = filesystem::statusAt(m_path);
+    return named && named->id == m_status.id;
 }
 
 void FileLock::removeCreated()
 {
-    if (!m_created || !m_fd.isOpen())
+    if (!m_created || !m_file.isOpen())
         return;
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(m_fd.get(), &held) == 0 && held.st_size == 0 && ::lstat(m_name.constData(), &named) == 0
-        && sameFile(held, named))
-        ::unlink(m_name.constData());
+    const std::optional<filesystem::FileStatus> held = filesystem::status(m_file);
+    if (held && held->size == 0) {
+        const std::optional<filesystem::FileStatus> named = filesystem::statusAt(m_path);
+        if (named && named->id == held->id)
+            filesystem::remove(m_path);
+    }
     m_created = false;
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "core/filedescriptor.h"
+#include "core/filesystem.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <chrono>
-
-#include <sys/stat.h>
 
 // What a try for the lock came to. "Held" goes away when the other copy
 // finishes; "cannot lock" never does by itself (no such file in a folder
@@ -16,9 +13,10 @@ enum class LockOutcome { Acquired, HeldByAnotherCopy, CannotLock };
 
 // The one lock that every writer of a settings file takes, whichever way it
 // then writes (a new file renamed over the old one, or the old one written
-// over in place): an exclusive flock() on the settings file itself, opened
-// for writing. The kernel lets go of it when its holder ends, however it
-// ends, so a crash leaves nothing to clean up.
+// over in place): the system's exclusive lock on the settings file itself,
+// opened for writing (filesystem::tryLock(): flock() on POSIX systems). The
+// system lets go of it when its holder ends, however it ends, so a crash
+// leaves nothing to clean up.
 //
 // A writer that renames a new file over the old one leaves a copy that was
 // waiting with the old file's lock; so once the lock is had, the path must
@@ -45,8 +43,8 @@ public:
 
     // After lock(): the locked file, its state when locked, and whether
     // lock() created it.
-    int fd() const { return m_fd.get(); }
-    const struct stat &info() const { return m_info; }
+    const filesystem::File &file() const { return m_file; }
+    const filesystem::FileStatus &status() const { return m_status; }
     bool created() const { return m_created; }
 
     // Why the last lock() failed; missing() when the file was not there.
@@ -62,9 +60,9 @@ private:
     // Whether the path still names the open file.
     bool stillNamed() const;
 
-    QByteArray m_name;
-    FileDescriptor m_fd;
-    struct stat m_info {};
+    QString m_path;
+    filesystem::File m_file;
+    filesystem::FileStatus m_status;
     bool m_created = false;
     bool m_missing = false;
     QString m_why;

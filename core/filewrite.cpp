@@ -1,150 +1,78 @@
 #include "core/filewrite.h"
 
-#include "core/filedescriptor.h"
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
-
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace filewrite {
 
 namespace {
 
 constexpr char kTemporaryTag[] = ".partial-";
-// mkstemp() puts six letters or digits in place of these.
+// filesystem::createUnique() puts six letters or digits in place of these.
 constexpr char kUniquePart[] = "XXXXXX";
-constexpr mode_t kPermissionBits = 07777;
-
-QString errorText()
-{
-    return qt_error_string(errno);
-}
-
-// Writes all of bytes at offset, retrying short writes; false with errno set
-// when a write fails (a write of nothing counts as a full disk).
-bool writeAllAt(int fd, const QByteArray &bytes, off_t offset)
-{
-    qsizetype total = 0;
-    while (total < bytes.size()) {
-        const ssize_t put = ::pwrite(fd, bytes.constData() + total, static_cast<size_t>(bytes.size() - total),
-                                     offset + total);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            return false;
-        if (put == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        total += put;
-    }
-    return true;
-}
-
-template <typename Call>
-int retried(Call call)
-{
-    int result = 0;
-    while ((result = call()) != 0 && errno == EINTR) {
-    }
-    return result;
-}
-
-// Makes the new file's owner and mode those of the file it replaces: root
-// rewriting a user's file leaves it the user's. A user who may not give a
-// file away keeps the new file as a save by that user would anyway.
-bool takeOwnerAndMode(int fd, const struct stat &old)
-{
-    struct stat now {};
-    if (::fstat(fd, &now) != 0)
-        return false;
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0
-        && (errno != EPERM || ::geteuid() == 0))
-        return false;
-    // After fchown(), which may clear the set-id bits.
-    return ::fchmod(fd, old.st_mode & kPermissionBits) == 0;
-}
-
-// Best effort: the rename has been made; a folder that cannot be synced
-// leaves it to the file system's own schedule.
-void syncFolder(const QString &folder)
-{
-    const FileDescriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.isOpen())
-        ::fsync(dir.get());
-}
 
 // Puts before back over a file that holds part of a new text.
-bool putBack(int fd, const QByteArray &before, QString &why)
+bool putBack(const filesystem::File &file, const QByteArray &before, QString &why)
 {
     const QString first = why;
-    if (writeAllAt(fd, before, 0) && retried([&] { return ::ftruncate(fd, before.size()); }) == 0
-        && ::fsync(fd) == 0)
+    if (filesystem::writeAt(file, before, 0) && filesystem::truncate(file, before.size()) && filesystem::sync(file))
         return true;
-    why = QStringLiteral("%1; the old text could not be put back: %2").arg(first, errorText());
+    why = QStringLiteral("%1; the old text could not be put back: %2").arg(first, filesystem::lastError());
     return false;
 }
 
 } // namespace
 
-QByteArray temporaryNamePattern(const QString &target)
+QString temporaryNamePattern(const QString &target)
 {
     const QFileInfo info(target);
-    return QFile::encodeName(info.dir().filePath(QLatin1Char('.') + info.fileName()
-                                                 + QLatin1String(kTemporaryTag) + QLatin1String(kUniquePart)));
+    return info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1String(kTemporaryTag)
+                               + QLatin1String(kUniquePart));
 }
 
-bool replaceFile(const QString &target, const struct stat &old, const QByteArray &bytes, QString &why)
+bool replaceFile(const QString &target, const filesystem::FileStatus &old, const QByteArray &bytes, QString &why)
 {
-    QByteArray name = temporaryNamePattern(target);
-    FileDescriptor out(::mkostemp(name.data(), O_CLOEXEC));
+    QString name;
+    filesystem::File out = filesystem::createUnique(temporaryNamePattern(target), name);
     if (!out.isOpen()) {
-        why = errorText();
+        why = filesystem::lastError();
         return false;
     }
-    auto removeTemporary = qScopeGuard([&name] { ::unlink(name.constData()); });
-    if (!writeAllAt(out.get(), bytes, 0) || !takeOwnerAndMode(out.get(), old) || ::fsync(out.get()) != 0
-        || !out.close()) {
-        why = errorText();
+    auto removeTemporary = qScopeGuard([&name] { filesystem::remove(name); });
+    if (!filesystem::writeAt(out, bytes, 0) || !filesystem::takeOwnerAndPermissions(out, old)
+        || !filesystem::sync(out) || !out.close()) {
+        why = filesystem::lastError();
         return false;
     }
-    if (::rename(name.constData(), QFile::encodeName(target).constData()) != 0) {
-        why = errorText();
+    if (!filesystem::replace(name, target)) {
+        why = filesystem::lastError();
         return false;
     }
     removeTemporary.dismiss();
-    syncFolder(QFileInfo(target).absolutePath());
+    filesystem::syncFolder(QFileInfo(target).absolutePath());
     return true;
 }
 
-InPlace writeInPlace(int fd, const QByteArray &before, const QByteArray &after, QString &why)
+InPlace writeInPlace(const filesystem::File &file, const QByteArray &before, const QByteArray &after, QString &why)
 {
-    if (after.size() > before.size()
-        && retried([&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, after.size()); }) != 0
-        && errno != EOPNOTSUPP && errno != ENOSYS) {
-        why = errorText();
+    if (after.size() > before.size() && !filesystem::reserve(file, after.size())) {
+        why = filesystem::lastError();
         return InPlace::Unchanged; // nothing written yet
     }
     QByteArray padded = after;
     if (padded.size() < before.size())
         padded.append(QByteArray(before.size() - padded.size(), '\n'));
 
-    const bool written = writeAllAt(fd, padded, 0)
+    const bool written = filesystem::writeAt(file, padded, 0)
                          && (padded.size() == after.size()
-                             || (::fdatasync(fd) == 0
-                                 && retried([&] { return ::ftruncate(fd, after.size()); }) == 0))
-                         && ::fsync(fd) == 0;
+                             || (filesystem::syncData(file) && filesystem::truncate(file, after.size())))
+                         && filesystem::sync(file);
     if (written)
         return InPlace::Written;
-    why = errorText();
-    return putBack(fd, before, why) ? InPlace::Unchanged : InPlace::Damaged;
+    why = filesystem::lastError();
+    return putBack(file, before, why) ? InPlace::Unchanged : InPlace::Damaged;
 }
 
 void removeLeftovers(const QString &target)
@@ -158,10 +86,10 @@ void removeLeftovers(const QString &target)
     for (const QString &candidate : candidates) {
         if (!ownName.match(candidate).hasMatch())
             continue;
-        const QByteArray name = QFile::encodeName(folder.filePath(candidate));
-        struct stat info {};
-        if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode))
-            ::unlink(name.constData());
+        const QString name = folder.filePath(candidate);
+        const std::optional<filesystem::FileStatus> info = filesystem::statusAt(name);
+        if (info && info->regular)
+            filesystem::remove(name);
     }
 }
 

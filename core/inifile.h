@@ -19,9 +19,9 @@
 // fails the read with SettingsError.
 //
 // Symbolic links are followed as the kernel follows them when it protects
-// shared folders (fs.protected_symlinks): a link in a sticky folder that
-// anyone may write is followed only when it belongs to the user or to the
-// folder's owner. Any other such link makes the file unreadable and every
+// shared folders (fs.protected_symlinks; filesystem::resolveLinks()): a link
+// in a sticky folder that anyone may write is followed only when it belongs
+// to the user or to the folder's owner. Any other such link makes the file unreadable and every
 // write to it refused. A write through a link replaces the file it points
 // to and the link stays a link; a dangling link gets its target created, as
 // a missing file would be.
@@ -65,9 +65,3 @@ private:
     QString m_path;
     std::chrono::milliseconds m_lockWait = kLockWait;
 };
-
-// Why path may not be written through its symbolic links as a protected
-// shared folder lets the kernel follow them (the rule above: in a sticky
-// folder that anyone may write, only a link of the user's or of the
-// folder's owner), or too many links; empty when it may.
-QString refusedLinkOnTheWay(const QString &path);

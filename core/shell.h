@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QObject;
-
 // The shell's own names, kept out of the global namespace (where a desktop's
 // system headers may define the same names as macros).
 namespace shell {
@@ -11,32 +9,11 @@ namespace shell {
 // Special-folder identifier of the per-user application-data folder.
 inline constexpr int CSIDL_APPDATA = 26;
 
-// Show modes handed to openInShell(): web pages and the mail link.
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_SHOW = 5;
-
-// What a caller lets openInShell() open: web pages only (http, https), or
-// also mail links (mailto), which only the About window's mail link needs.
-enum class Targets { Web, WebAndMail };
-
 } // namespace shell
 
 // The path of a special folder, without a trailing separator, or empty text
-// when it cannot be found. CSIDL_APPDATA is $XDG_CONFIG_HOME/valutor (by
-// default ~/.config/valutor). The folder is never created.
+// when it cannot be found. CSIDL_APPDATA is the program's folder in the
+// user's configuration folder (filesystem::configurationFolder():
+// $XDG_CONFIG_HOME/valutor, by default ~/.config/valutor). The folder is
+// never created. Opening addresses is the windows' (windows/addressopener).
 QString getSpecialFolderPath(int folderId);
-
-// Hands a web address or a mail link to the desktop's own opener
-// (QDesktopServices::openUrl, so handlers installed with
-// QDesktopServices::setUrlHandler see it). Only http and https targets are
-// opened, and mailto ones when allowed says so; a target without a scheme
-// ("www.example.org/rates") is taken as a web address. Anything else opens
-// nothing; nothing is reported. owner is the window whose control was
-// clicked, or null.
-void openInShell(const QObject *owner, const QString &target, int showMode,
-                 shell::Targets allowed = shell::Targets::Web);
-
-// The address that openInShell() would hand over for target, or an invalid
-// QUrl when it would open nothing.
-class QUrl;
-QUrl shellTargetUrl(const QString &target, shell::Targets allowed = shell::Targets::Web);

@@ -2,7 +2,7 @@
 #include "ui_formAbout.h"
 
 #include "core/links.h"
-#include "core/shell.h"
+#include "addressopener.h"
 #include "fonts.h"
 #include "palette.h"
 #include "windowhints.h"

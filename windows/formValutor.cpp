@@ -15,7 +15,7 @@
 #include "windowhints.h"
 
 #include "core/links.h"
-#include "core/shell.h"
+#include "addressopener.h"
 #include "assets.h"
 #include "fonts.h"
 #include "palette.h"

@@ -4,7 +4,7 @@
 #include "statement.h"
 #include "statementpages.h"
 
-#include "core/inifile.h"
+#include "core/filesystem.h"
 
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -156,8 +156,7 @@ Choice chosen(const QString &typedPath, Format chosenType)
 Outcome write(const Statement &statement, const QString &path, Format format,
               const std::function<bool()> &keepGoing)
 {
-    const QString refused = refusedLinkOnTheWay(path);
-    if (!refused.isEmpty())
+    if (filesystem::resolveLinks(path).path.isEmpty())
         return {Outcome::Failed,
                 Texts::tr("A symbolic link on the way to the file is not followed: in a folder that everyone may "
                           "write to, only your links and those of the folder's owner are.")};

@@ -1,30 +1,21 @@
 #include "core/shell.h"
 
-#include <QDesktopServices>
+#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QTest>
 
-#include "urlcatcher.h"
+#include <pwd.h>
+#include <unistd.h>
 
 class TestShell : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { m_recorder.opened.clear(); }
-
     void applicationDataFolder_data();
     void applicationDataFolder();
     void applicationDataFolderIsNeverCreated();
-    void opensOnlyWebAndMail_data();
-    void opensOnlyWebAndMail();
-    void webTargetsRefuseMail_data();
-    void webTargetsRefuseMail();
-
-private:
-    // Refused targets must not reach the desktop under any scheme.
-    UrlCatcher m_recorder{"http", "https", "mailto", "file", "javascript", "ftp"};
+    void homeFromTheUserDatabaseWithoutHome();
 };
 
 // XDG_CONFIG_HOME as the XDG rules take it: an absolute path, else
@@ -74,70 +65,19 @@ void TestShell::applicationDataFolderIsNeverCreated()
     QCOMPARE(getSpecialFolderPath(5), QString());
 }
 
-void TestShell::opensOnlyWebAndMail_data()
+// A session without HOME (a service, "env -i") still finds the user's
+// folder, through the user database.
+void TestShell::homeFromTheUserDatabaseWithoutHome()
 {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("opened"); // empty: nothing opens
-
-    QTest::newRow("https address") << "https://www.gov.cy/" << "https://www.gov.cy/";
-    QTest::newRow("http address") << "http://example.org/rates?x=1" << "http://example.org/rates?x=1";
-    QTest::newRow("scheme in capitals") << "HTTPS://example.org/" << "https://example.org/";
-    QTest::newRow("no scheme is a web address") << "www.example.org/rates" << "http://www.example.org/rates";
-    QTest::newRow("host with a port") << "www.example.org:8080/rates" << "http://www.example.org:8080/rates";
-    QTest::newRow("blanks around") << "  https://example.org/  " << "https://example.org/";
-    QTest::newRow("mail link") << "mailto:someone@example.org?subject=Hi" << "mailto:someone@example.org?subject=Hi";
-    QTest::newRow("local file") << "file:///etc/passwd" << "";
-    QTest::newRow("program path") << "/usr/bin/xterm" << "";
-    QTest::newRow("relative path") << "./run.sh" << "";
-    QTest::newRow("script") << "javascript:alert(1)" << "";
-    QTest::newRow("other scheme") << "ftp://example.org/" << "";
-    QTest::newRow("plain words") << "not an address" << "";
-    QTest::newRow("single word") << "rates" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("web scheme without host") << "https://" << "";
-    QTest::newRow("mail link without address") << "mailto:" << "";
-    QTest::newRow("shell metacharacters stay in the address") << "https://example.org/;rm -rf ~" << "https://example.org/;rm%20-rf%20~";
-}
-
-void TestShell::opensOnlyWebAndMail()
-{
-    QFETCH(QString, target);
-    QFETCH(QString, opened);
-    openInShell(nullptr, target, shell::SW_SHOW, shell::Targets::WebAndMail);
-    if (opened.isEmpty()) {
-        QVERIFY2(m_recorder.opened.isEmpty(), qPrintable(m_recorder.opened.value(0).toString()));
-    } else {
-        QCOMPARE(m_recorder.opened.size(), 1);
-        QCOMPARE(m_recorder.opened.first().toString(QUrl::FullyEncoded), opened);
-    }
-}
-
-// The on-line rates link comes from the settings file, which anyone may have
-// edited: it opens as a web page or not at all.
-void TestShell::webTargetsRefuseMail_data()
-{
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("opened"); // empty: nothing opens
-
-    QTest::newRow("web address") << "https://rates.example.org/" << "https://rates.example.org/";
-    QTest::newRow("no scheme is still a web address") << "www.example.org/rates" << "http://www.example.org/rates";
-    QTest::newRow("mail link") << "mailto:someone@example.org" << "";
-    QTest::newRow("mail link with an attachment") << "mailto:x@example.org?attach=/etc/passwd" << "";
-    QTest::newRow("mail scheme in capitals") << "MAILTO:x@example.org" << "";
-}
-
-void TestShell::webTargetsRefuseMail()
-{
-    QFETCH(QString, target);
-    QFETCH(QString, opened);
-    openInShell(nullptr, target, shell::SW_SHOW, shell::Targets::Web);
-    openInShell(nullptr, target, shell::SW_SHOW); // web only unless a caller says otherwise
-    if (opened.isEmpty()) {
-        QVERIFY2(m_recorder.opened.isEmpty(), qPrintable(m_recorder.opened.value(0).toString()));
-    } else {
-        QCOMPARE(m_recorder.opened.size(), 2);
-        QCOMPARE(m_recorder.opened.first().toString(QUrl::FullyEncoded), opened);
-    }
+    const passwd *entry = getpwuid(getuid());
+    if (!entry || !entry->pw_dir || !*entry->pw_dir)
+        QSKIP("this user has no home folder in the user database");
+    const QString home = QString::fromLocal8Bit(entry->pw_dir);
+    const QByteArray savedHome = qgetenv("HOME");
+    auto restore = qScopeGuard([&savedHome] { qputenv("HOME", savedHome); });
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(getSpecialFolderPath(shell::CSIDL_APPDATA), home + QStringLiteral("/.config/valutor"));
 }
 
 QTEST_GUILESS_MAIN(TestShell)
