@@ -10,5 +10,12 @@ done
 [ -f /usr/share/dbus-1/services/org.a11y.Bus.service ] || fail "no accessibility bus (at-spi2-core)"
 
 if [ -z "${VALUTOR_SMOKE_SESSION:-}" ]; then
-  VALUTOR_SMOKE_SESSION=1 exec dbus-run-session -- "$@"
+  # The accessibility bus keeps its socket in the runtime folder (or in
+  # ~/.cache without one): a folder of this run's own, so that checks run
+  # side by side never reach, or remove, each other's bus.
+  runtime=$(mktemp -d /tmp/valutor-a11y-runtime.XXXXXX)
+  trap 'rm -rf "$runtime"' EXIT
+  chmod 700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime VALUTOR_SMOKE_SESSION=1 dbus-run-session -- "$@"
+  exit $?
 fi
