@@ -42,6 +42,45 @@ QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSiz
     return {left, top};
 }
 
+QPoint DialogPlacement::besideOwner(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
+{
+    if (!available.isValid())
+        return centredOn(ownerFrame, frameSize, available);
+    const int roomRight = available.right() - ownerFrame.right();
+    const int roomLeft = ownerFrame.left() - available.left();
+    const int roomBelow = available.bottom() - ownerFrame.bottom();
+    const int roomAbove = ownerFrame.top() - available.top();
+    const auto inside = [&](int left, int top) {
+        left = qMax(qMin(left, available.right() + 1 - frameSize.width()), available.left());
+        top = qMax(qMin(top, available.bottom() + 1 - frameSize.height()), available.top());
+        return QPoint(left, top);
+    };
+    if (roomRight >= frameSize.width())
+        return inside(ownerFrame.right() + 1, ownerFrame.top());
+    if (roomLeft >= frameSize.width())
+        return inside(ownerFrame.left() - frameSize.width(), ownerFrame.top());
+    if (roomBelow >= frameSize.height())
+        return inside(ownerFrame.left(), ownerFrame.bottom() + 1);
+    if (roomAbove >= frameSize.height())
+        return inside(ownerFrame.left(), ownerFrame.top() - frameSize.height());
+    // Over the owner as little as may be.
+    const int most = qMax(qMax(roomRight, roomLeft), qMax(roomBelow, roomAbove));
+    if (most == roomRight)
+        return inside(available.right() + 1 - frameSize.width(), ownerFrame.top());
+    if (most == roomLeft)
+        return inside(available.left(), ownerFrame.top());
+    if (most == roomBelow)
+        return inside(ownerFrame.left(), available.bottom() + 1 - frameSize.height());
+    return inside(ownerFrame.left(), available.top());
+}
+
+QRect DialogPlacement::availableFor(const QWidget *window)
+{
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 QRect DialogPlacement::outerFrame(const QWidget *window)
 {
     // The window system knows best where a mapped window is; Qt's idea can
@@ -116,6 +155,11 @@ void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, con
 
 void DialogPlacement::place(QWidget *window)
 {
+    place(window, &DialogPlacement::centredOn);
+}
+
+void DialogPlacement::place(QWidget *window, const FirstPlace &firstPlace)
+{
     // Before every mapping: Qt rewrites the border hints when it creates
     // the native window, and window managers drop the state of a hidden one.
     setCloseBoxOnlyBorder(window);
@@ -136,6 +180,7 @@ void DialogPlacement::place(QWidget *window)
     const QRect anchor = mainWindow ? outerFrame(mainWindow) : desktop;
 
     placeFrameAt(
-        window, [anchor, desktop](const QSize &frameSize) { return centredOn(anchor, frameSize, desktop); },
+        window,
+        [anchor, desktop, firstPlace](const QSize &frameSize) { return firstPlace(anchor, frameSize, desktop); },
         borderOf(window, mainWindow));
 }

@@ -18,11 +18,27 @@ class QWidget;
 class DialogPlacement
 {
 public:
+    using FramePlace = std::function<QPoint(const QSize &frameSize)>;
+
     void place(QWidget *window);
+    // The same with another first place: firstPlace(owner's outer frame,
+    // frame size, available area of the owner's screen).
+    using FirstPlace = std::function<QPoint(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)>;
+    void place(QWidget *window, const FirstPlace &firstPlace);
+
+    // The available area of the screen a window opens on: its owner's.
+    static QRect availableFor(const QWidget *window);
 
     // The top-left of a window's outer frame of the given size, centred on
     // the owner's outer frame and kept inside the available area.
     static QPoint centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
+
+    // The top-left of a window's outer frame of the given size beside the
+    // owner's, not over it: on its right, else its left, else below, else
+    // above, where there is room, top or left edges in line with the
+    // owner's; where there is none, on the side with the most room, inside
+    // the available area.
+    static QPoint besideOwner(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
 
     // A window's outer frame on the screen: as the X server has it under a
     // window manager, else as Qt knows it.
@@ -35,7 +51,6 @@ public:
     // Moves a window not yet mapped so that its outer frame, with the given
     // border, lands where where() puts a frame of its size. Under a window
     // manager the frame it drew is checked once it is mapped.
-    using FramePlace = std::function<QPoint(const QSize &frameSize)>;
     static void placeFrameAt(QWidget *window, const FramePlace &where, const QMargins &border);
 
 private:

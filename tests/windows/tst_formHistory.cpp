@@ -143,9 +143,9 @@ void TestFormHistory::everySuccessfulConversionIsRecorded()
     const QString cyp = QStringLiteral("CYP \u2192 EUR");
     const QString eur = QStringLiteral("EUR \u2192 CYP");
     const QList<QStringList> expected = {
-        {cyp, "12.44", "Rate 1.708601", "21.2549964400", "21.25", "21.26 (another cent)"},
+        {cyp, "12.44", "Rate 1.708601", "21.2549964400", "21.25", "21.26 (differs by 0.01)"},
         {eur, "100", "Rate 1.708601", "58.5274151192", "58.53", "58.53"},
-        {cyp, "12.44", "Official EU rules", "21.2550019307\u2026", "21.26", "21.25 (another cent)"},
+        {cyp, "12.44", "Official EU rules", "21.2550019307\u2026", "21.26", "21.25 (differs by 0.01)"},
         {eur, "2500", "Official EU rules", "1463.1850000000", "1463.19", "1463.19"},
     };
     QCOMPARE(m_window->historyModel()->rowCount(), expected.size());
@@ -178,10 +178,10 @@ void TestFormHistory::menuItemOpensOneResizableWindow()
     QCOMPARE(history->parentWidget(), m_window);
     QVERIFY(!history->isModal());
     QVERIFY(history->minimumSize() != history->maximumSize());
-    // Centred on the converter window, within the screen.
+    // Beside the converter window where there is room, within the screen.
     QCOMPARE(history->frameGeometry().topLeft(),
-             DialogPlacement::centredOn(DialogPlacement::outerFrame(m_window), history->frameGeometry().size(),
-                                        m_window->screen()->availableGeometry()));
+             DialogPlacement::besideOwner(DialogPlacement::outerFrame(m_window), history->frameGeometry().size(),
+                                          m_window->screen()->availableGeometry()));
 
     // A screen reader reads the table cell by cell, under its column names.
     typeAndConvert("txtIOLeft", QStringLiteral("100"));
@@ -219,13 +219,14 @@ void TestFormHistory::listWithABadLineAndBlankLines()
     const QList<QStringList> expected = {
         {"List of 4 lines", "Official EU rules", "", "", ""},
         {"Amount", "", "", "not an amount", ""},
-        {"12.44", "", "21.2550019307\u2026", "21.26", "21.25 (another cent)"},
+        {"12.44", "", "21.2550019307\u2026", "21.26", "21.25 (differs by 0.01)"},
         {"27.91", "", "47.6870662288\u2026", "47.69", "47.69"},
         {"100", "", "170.8601441376\u2026", "170.86", "170.86"},
         {"Sum of the rounded results", "", "", "239.81", ""},
         {"Total 140.35 converted once", "", "", "239.80 (not the sum)", ""},
+        {"Converted 3 of 4 lines; line 1 did not.", "", "", "", ""},
     };
-    const QStringList lineCells = {"", "Line 1", "Line 2", "Line 4", "Line 6", "", ""};
+    const QStringList lineCells = {"", "Line 1", "Line 2", "Line 4", "Line 6", "", "", ""};
     QCOMPARE(m_window->historyModel()->rowCount(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         const QStringList texts = row(i);
@@ -270,7 +271,7 @@ void TestFormHistory::longListKeepsTheWindowAnswering()
     QVERIFY2(ticks >= (ms < 150 ? 1 : 3), qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(ms)));
     if (ms > 1500)
         QVERIFY(progressShown);
-    QCOMPARE(m_window->historyModel()->rowCount(), 100000 + 3);
+    QCOMPARE(m_window->historyModel()->rowCount(), 100000 + 4);
     qInfo("100,000 lines converted in %lld ms", ms);
 }
 
