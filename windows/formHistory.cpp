@@ -212,6 +212,31 @@ QSize TFrmHistory::firstSize(const QRect &available, const QMargins &border) con
     return size;
 }
 
+QSize TFrmHistory::besideSize(const QSize &size, const QRect &ownerFrame, const QRect &available,
+                              const QMargins &border) const
+{
+    // The room on each side of the converter, in the order the window
+    // takes them; where the whole size fits in none, the first where a
+    // smaller one still holds every control.
+    const QSize frame = size.grownBy(border);
+    const QSize rooms[] = {
+        {available.right() - ownerFrame.right(), available.height()},
+        {ownerFrame.left() - available.left(), available.height()},
+        {available.width(), available.bottom() - ownerFrame.bottom()},
+        {available.width(), ownerFrame.top() - available.top()},
+    };
+    for (const QSize &room : rooms) {
+        if (frame.width() <= room.width() && frame.height() <= room.height())
+            return size;
+    }
+    const QSize least = minimumSizeHint().grownBy(border);
+    for (const QSize &room : rooms) {
+        if (least.width() <= room.width() && least.height() <= room.height())
+            return frame.boundedTo(room).shrunkBy(border);
+    }
+    return size;
+}
+
 void TFrmHistory::showAndRaise()
 {
     show();
@@ -227,9 +252,14 @@ void TFrmHistory::showEvent(QShowEvent *event)
         m_sized = true;
         layout()->activate();
         const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        resize(firstSize(DialogPlacement::availableFor(this), DialogPlacement::borderOf(this, owner)));
+        const QRect available = DialogPlacement::availableFor(this);
+        const QMargins border = DialogPlacement::borderOf(this, owner);
+        QSize size = firstSize(available, border);
+        if (owner && available.isValid())
+            size = besideSize(size, DialogPlacement::outerFrame(owner), available, border);
+        resize(size);
         // Qt's size hints otherwise carry a base size that a scale makes
-        // negative, which some window managers take for the largest size.
+        // negative (-2x-2 at 1.5), which Fluxbox takes for the largest size.
         setBaseSize(0, 0);
     }
     m_placement.place(this, &DialogPlacement::besideOwner);

@@ -74,6 +74,7 @@ private:
     void fitColumns(int first, int last);
     void spanWideRows();
     QSize firstSize(const QRect &available, const QMargins &border) const;
+    QSize besideSize(const QSize &size, const QRect &ownerFrame, const QRect &available, const QMargins &border) const;
 
     Ui::TFrmHistory *ui;
     HistoryModel *m_model;

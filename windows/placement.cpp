@@ -46,32 +46,32 @@ QPoint DialogPlacement::besideOwner(const QRect &ownerFrame, const QSize &frameS
 {
     if (!available.isValid())
         return centredOn(ownerFrame, frameSize, available);
-    const int roomRight = available.right() - ownerFrame.right();
-    const int roomLeft = ownerFrame.left() - available.left();
-    const int roomBelow = available.bottom() - ownerFrame.bottom();
-    const int roomAbove = ownerFrame.top() - available.top();
     const auto inside = [&](int left, int top) {
         left = qMax(qMin(left, available.right() + 1 - frameSize.width()), available.left());
         top = qMax(qMin(top, available.bottom() + 1 - frameSize.height()), available.top());
         return QPoint(left, top);
     };
-    if (roomRight >= frameSize.width())
-        return inside(ownerFrame.right() + 1, ownerFrame.top());
-    if (roomLeft >= frameSize.width())
-        return inside(ownerFrame.left() - frameSize.width(), ownerFrame.top());
-    if (roomBelow >= frameSize.height())
-        return inside(ownerFrame.left(), ownerFrame.bottom() + 1);
-    if (roomAbove >= frameSize.height())
-        return inside(ownerFrame.left(), ownerFrame.top() - frameSize.height());
-    // Over the owner as little as may be.
-    const int most = qMax(qMax(roomRight, roomLeft), qMax(roomBelow, roomAbove));
-    if (most == roomRight)
-        return inside(available.right() + 1 - frameSize.width(), ownerFrame.top());
-    if (most == roomLeft)
-        return inside(available.left(), ownerFrame.top());
-    if (most == roomBelow)
-        return inside(ownerFrame.left(), available.bottom() + 1 - frameSize.height());
-    return inside(ownerFrame.left(), available.top());
+    // Right, left, below, above: the first that leaves the owner clear,
+    // else the one over the least of it.
+    const QPoint places[] = {
+        inside(ownerFrame.right() + 1, ownerFrame.top()),
+        inside(ownerFrame.left() - frameSize.width(), ownerFrame.top()),
+        inside(ownerFrame.left(), ownerFrame.bottom() + 1),
+        inside(ownerFrame.left(), ownerFrame.top() - frameSize.height()),
+    };
+    QPoint best = places[0];
+    qint64 leastCovered = -1;
+    for (const QPoint &place : places) {
+        const QRect covered = QRect(place, frameSize).intersected(ownerFrame);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (area == 0)
+            return place;
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = place;
+        }
+    }
+    return best;
 }
 
 QRect DialogPlacement::availableFor(const QWidget *window)

@@ -34,10 +34,10 @@ public:
     static QPoint centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
 
     // The top-left of a window's outer frame of the given size beside the
-    // owner's, not over it: on its right, else its left, else below, else
-    // above, where there is room, top or left edges in line with the
-    // owner's; where there is none, on the side with the most room, inside
-    // the available area.
+    // owner's, inside the available area: on its right, else its left, else
+    // below, else above, top or left edges in line with the owner's, the
+    // first of them that leaves the owner clear, or else the one that covers
+    // the least of it.
     static QPoint besideOwner(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
 
     // A window's outer frame on the screen: as the X server has it under a
