@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>longer than 1 MiB</source>
-        <translation>1 MiB'tan uzun</translation>
+        <translation>1 MiB&apos;tan uzun</translation>
     </message>
     <message>
         <source>cannot read the standard input: %1</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>a record longer than 1 MiB</source>
-        <translation>1 MiB'tan uzun bir kayıt</translation>
+        <translation>1 MiB&apos;tan uzun bir kayıt</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -160,9 +160,9 @@ Seçeneksiz başlatılınca çevirici penceresini açar.
 --to-eur ya da --to-cyp ile her TUTARI ya da standart girdinin her satırını
 çevirir ve her satıra bir sonuç yazar. Ekran gerektirmez.
 
-  --to-eur           Kıbrıs lirasını Euro'ya çevirir
-  --to-cyp           Euro'yu Kıbrıs lirasına çevirir
-  --rate=R           AB'nin resmî kuralları yerine pencerenin kuralıyla,
+  --to-eur           Kıbrıs lirasını Euro&apos;ya çevirir
+  --to-cyp           Euro&apos;yu Kıbrıs lirasına çevirir
+  --rate=R           AB&apos;nin resmî kuralları yerine pencerenin kuralıyla,
                      R kuruyla (lira başına Euro) çevirir
   --stored-rate      aynısını ayar dosyasındaki kurla yapar
   --explain          her tutar için kuralı, yuvarlamadan önceki tam değeri
@@ -175,7 +175,7 @@ Seçeneksiz başlatılınca çevirici penceresini açar.
                      --document ile: metin tek başına belli etmediğinde
                      (&quot;1.250&quot;) hangisinin ondalık ayırıcı olduğu
   --csv=SÜTUN        DOSYALARDAN ya da standart girdiden CSV okur ve SÜTUNUN
-                     (1'den başlayan numarası ya da başlıktaki adı)
+                     (1&apos;den başlayan numarası ya da başlıktaki adı)
                      çevrilmiş değerini son alan olarak ekler
   --separator=SEP    CSV ayırıcısı: &quot;,&quot;, &quot;;&quot; ya da &quot;tab&quot; (verilmezse ilk
                      kayıttan anlaşılır)
@@ -184,7 +184,7 @@ Seçeneksiz başlatılınca çevirici penceresini açar.
   --help             bu yardımı gösterir ve çıkar
   --version          sürümü gösterir ve çıkar
 
-Başka bir kural verilmezse AB'nin resmî kuralları geçerlidir:
+Başka bir kural verilmezse AB&apos;nin resmî kuralları geçerlidir:
 1 EUR = 0.585274 CYP, tam ondalık hesap, kuruşa tek yuvarlama,
 yarım sıfırdan uzağa.
 
@@ -248,11 +248,11 @@ yarım sıfırdan uzağa.
     </message>
     <message>
         <source>Total %1 converted once</source>
-        <translation>Toplam %1, tek seferde çevrilmiş</translation>
+        <translation>Toplam %1, tek seferde dönüştürülmüş</translation>
     </message>
     <message>
         <source>%1 (not the sum)</source>
-        <extracomment>%1 is a list's total converted once, where it is not the sum of the rounded results.</extracomment>
+        <extracomment>%1 is a list&apos;s total converted once, where it is not the sum of the rounded results.</extracomment>
         <translation>%1 (toplamla aynı değil)</translation>
     </message>
 </context>
@@ -412,11 +412,6 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
         <translation>aralık dışında</translation>
     </message>
     <message>
-        <source>%1 (another cent)</source>
-        <extracomment>%1 is the result by the rule not in force, which differs from the result shown.</extracomment>
-        <translation>%1 (farklı sent)</translation>
-    </message>
-    <message>
         <source>List of 1 line</source>
         <translation>1 satırlık liste</translation>
     </message>
@@ -427,7 +422,7 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Conversion Statement</source>
-        <translation>Çeviri Dökümü</translation>
+        <translation>Dönüştürme Dökümü</translation>
     </message>
     <message>
         <source>Made on %1</source>
@@ -461,7 +456,7 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Line %1: %2 — %3</source>
-        <extracomment>%1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".</extracomment>
+        <extracomment>%1 is the line number, %2 the line&apos;s text, %3 &quot;not an amount&quot; or &quot;out of range&quot;.</extracomment>
         <translation>Satır %1: %2 — %3</translation>
     </message>
     <message>
@@ -476,19 +471,19 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     <message>
         <source>Total of the amounts, %1, converted once: %2</source>
         <extracomment>%1 is the sum of the amounts of a list, %2 that sum converted.</extracomment>
-        <translation>Tutarların toplamı, %1, tek seferde çevrilince: %2</translation>
+        <translation>Tutarların toplamı (%1) tek seferde dönüştürülünce: %2</translation>
     </message>
     <message>
         <source>The two totals differ: adding the rounded results is not the same as converting the total once.</source>
-        <translation>İki toplam farklı: yuvarlanmış sonuçları toplamak, toplamı bir kez çevirmekle aynı şey değildir.</translation>
+        <translation>İki toplam farklı: yuvarlanmış sonuçları toplamak, toplamı bir kez dönüştürmekle aynı şey değildir.</translation>
     </message>
     <message>
         <source>Basis of the rules used</source>
-        <translation>Kullanılan kuralların hukuki dayanağı</translation>
+        <translation>Kullanılan kuralların dayanağı</translation>
     </message>
     <message>
         <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half rounded up.</source>
-        <translation>Resmî AB kuralları: 1 EUR = 0,585274 CYP, 1135/2007 sayılı Konsey Tüzüğü (AT); 1103/97 sayılı Konsey Tüzüğü (AT), Madde 4 ve 5 uyarınca çevrilir: kur olduğu gibi kullanılır, hiçbir zaman tersine çevrilmez ya da yuvarlanmaz; sonuç en yakın sente bir kez yuvarlanır, yarım sent yukarı yuvarlanır.</translation>
+        <translation>Resmî AB kuralları: 1 EUR = 0,585274 CYP, 1135/2007 sayılı Konsey Tüzüğü (AT); 1103/97 sayılı Konsey Tüzüğü (AT), Madde 4 ve 5 uyarınca dönüştürülür: kur olduğu gibi kullanılır, hiçbir zaman tersine çevrilmez ya da yuvarlanmaz; sonuç en yakın sente bir kez yuvarlanır, yarım sent yukarı yuvarlanır.</translation>
     </message>
     <message>
         <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
@@ -497,7 +492,7 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>No conversions.</source>
-        <translation>Çeviri yok.</translation>
+        <translation>Dönüştürme yok.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -553,7 +548,82 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Total of the amounts, converted once</source>
-        <translation>Tutarların toplamı, tek seferde çevrilmiş</translation>
+        <translation>Tutarların toplamı, tek seferde dönüştürülmüş</translation>
+    </message>
+    <message>
+        <source>ambiguous</source>
+        <translation>belirsiz</translation>
+    </message>
+    <message>
+        <source>marked in the other currency</source>
+        <translation>diğer para birimiyle işaretli</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1 or %2 pounds</source>
+        <extracomment>%1 and %2 are the two amounts a text like &quot;£15.000&quot; may mean (15, 15000).</extracomment>
+        <translation>belirsiz: %1 ya da %2 lira</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1 or %2 euro</source>
+        <extracomment>%1 and %2 are the two amounts a text like &quot;€15.000&quot; may mean (15, 15000).</extracomment>
+        <translation>belirsiz: %1 ya da %2 euro</translation>
+    </message>
+    <message>
+        <source>marked in euro</source>
+        <extracomment>A pasted amount whose currency mark is the one converted to.</extracomment>
+        <translation>euro olarak işaretli</translation>
+    </message>
+    <message>
+        <source>marked in pounds</source>
+        <translation>lira olarak işaretli</translation>
+    </message>
+    <message>
+        <source>%1 (read as %2)</source>
+        <extracomment>%1 is an amount as pasted (&quot;ΛΚ1.000,00&quot;), %2 the plain amount it was read as (&quot;1000.00&quot;).</extracomment>
+        <translation>%1 (%2 olarak okundu)</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <extracomment>%1 is the result by the rule not in force, which differs from the result shown.</extracomment>
+        <translation>%1 (farklı)</translation>
+    </message>
+    <message>
+        <source>%1 (differs by %2)</source>
+        <extracomment>%1 is the result by the rule not in force, %2 how far it lies from the result shown (0.01).</extracomment>
+        <translation>%1 (fark: %2)</translation>
+    </message>
+    <message>
+        <source>The line did not convert: no totals.</source>
+        <translation>Satır dönüştürülemedi: toplam yok.</translation>
+    </message>
+    <message>
+        <source>None of the %1 lines converted: no totals.</source>
+        <extracomment>%1 is the number of lines of a list, none of which converted.</extracomment>
+        <translation>%1 satırın hiçbiri dönüştürülemedi: toplam yok.</translation>
+    </message>
+    <message>
+        <source>The line converted.</source>
+        <translation>Satır dönüştürüldü.</translation>
+    </message>
+    <message>
+        <source>All %1 lines converted.</source>
+        <extracomment>%1 is the number of lines of a list, all of which converted.</extracomment>
+        <translation>%1 satırın tümü dönüştürüldü.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>%1 is a list of line numbers, %2 how many more lines did not convert.</extracomment>
+        <translation>%1 ve %2 satır daha</translation>
+    </message>
+    <message>
+        <source>Converted %1 of %2 lines; line %3 did not.</source>
+        <extracomment>%1 lines converted of %2; %3 the number of the one line that did not convert.</extracomment>
+        <translation>%2 satırın %1 tanesi dönüştürüldü; %3. satır dönüştürülemedi.</translation>
+    </message>
+    <message>
+        <source>Converted %1 of %2 lines; lines %3 did not.</source>
+        <extracomment>%1 lines converted of %2; %3 the numbers of the lines that did not convert.</extracomment>
+        <translation>%2 satırın %1 tanesi dönüştürüldü; dönüştürülemeyen satırlar: %3.</translation>
     </message>
 </context>
 <context>
@@ -614,19 +684,19 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     <name>TFrmHistory</name>
     <message>
         <source>Conversion History</source>
-        <translation>Çeviri Geçmişi</translation>
+        <translation>Dönüştürme Geçmişi</translation>
     </message>
     <message>
         <source>Conversions</source>
-        <translation>Çeviriler</translation>
+        <translation>Dönüştürmeler</translation>
     </message>
     <message>
         <source>&amp;Pounds to euro</source>
-        <translation>&amp;Liradan Euro'ya</translation>
+        <translation>&amp;Liradan euroya</translation>
     </message>
     <message>
         <source>&amp;Euro to pounds</source>
-        <translation>&amp;Euro'dan liraya</translation>
+        <translation>&amp;Eurodan liraya</translation>
     </message>
     <message>
         <source>Paste &amp;List</source>
@@ -645,16 +715,12 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
         <translation>Ya&amp;zdır...</translation>
     </message>
     <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Temizle</translation>
-    </message>
-    <message>
         <source>Cl&amp;ose</source>
         <translation>Ka&amp;pat</translation>
     </message>
     <message>
         <source>Converting the list...</source>
-        <translation>Liste çevriliyor...</translation>
+        <translation>Liste dönüştürülüyor...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -678,11 +744,52 @@ Geri dönmek için Tamam&apos;a tıklayın...</translation>
     </message>
     <message>
         <source>Conversion Statement</source>
-        <translation>Çeviri Dökümü</translation>
+        <translation>Dönüştürme Dökümü</translation>
     </message>
     <message>
         <source>The statement could not be saved to:</source>
         <translation>Döküm şu dosyaya kaydedilemedi:</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal separator:</source>
+        <translation>On&amp;dalık ayırıcı:</translation>
+    </message>
+    <message>
+        <source>Which of point and comma marks the decimals. Told from the amount, one like 1.250 or £15.000 that may mean either is listed, not converted.</source>
+        <translation>Ondalıkları nokta mı virgül mü ayırır. Tutardan anlaşılacaksa, 1.250 ya da £15.000 gibi iki türlü okunabilen bir tutar dönüştürülmez, listelenir.</translation>
+    </message>
+    <message>
+        <source>Tell from the amount</source>
+        <translation>Tutardan anla</translation>
+    </message>
+    <message>
+        <source>Point (1,250.00)</source>
+        <translation>Nokta (1,250.00)</translation>
+    </message>
+    <message>
+        <source>Comma (1.250,00)</source>
+        <translation>Virgül (1.250,00)</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <translation>&amp;Temizle</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text: nothing was recorded.</source>
+        <translation>Panoda metin yok: hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no amounts, only blank lines: nothing was recorded.</source>
+        <translation>Panoda tutar yok, yalnızca boş satırlar var: hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 names the list (&quot;List of 16 lines&quot;), %2 tells what its totals leave out.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The list was cancelled: nothing was recorded.</source>
+        <translation>Liste iptal edildi: hiçbir şey kaydedilmedi.</translation>
     </message>
 </context>
 <context>
@@ -906,7 +1013,7 @@ EURO %1  set on %2</source>
     </message>
     <message>
         <source>Conversion &amp;History...</source>
-        <translation>Çeviri &amp;Geçmişi...</translation>
+        <translation>Dönüştürme &amp;Geçmişi...</translation>
     </message>
 </context>
 <context>
