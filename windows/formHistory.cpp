@@ -204,7 +204,7 @@ QSize TFrmHistory::firstSize(const QRect &available, const QMargins &border) con
     const int rows = table->verticalHeader()->defaultSectionSize() * kFirstRows
                      + table->horizontalHeader()->sizeHint().height();
     const int height = minimumSizeHint().height() - table->minimumSizeHint().height() + rows;
-    QSize size = QSize(width, height).expandedTo(minimumSizeHint());
+    QSize size = QSize(width, height).expandedTo(minimumSize());
     if (available.isValid()) {
         size = size.boundedTo(QSize(available.width() - border.left() - border.right(),
                                     available.height() - border.top() - border.bottom()));
@@ -229,7 +229,7 @@ QSize TFrmHistory::besideSize(const QSize &size, const QRect &ownerFrame, const 
         if (frame.width() <= room.width() && frame.height() <= room.height())
             return size;
     }
-    const QSize least = minimumSizeHint().grownBy(border);
+    const QSize least = minimumSize().grownBy(border);
     for (const QSize &room : rooms) {
         if (least.width() <= room.width() && least.height() <= room.height())
             return frame.boundedTo(room).shrunkBy(border);
@@ -254,6 +254,12 @@ void TFrmHistory::showEvent(QShowEvent *event)
         const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
         const QRect available = DialogPlacement::availableFor(this);
         const QMargins border = DialogPlacement::borderOf(this, owner);
+        // On a screen smaller than its controls the window still fits, its
+        // controls pressed together.
+        const QSize room(available.width() - border.left() - border.right(),
+                         available.height() - border.top() - border.bottom());
+        if (available.isValid() && !room.isEmpty() && minimumSizeHint().boundedTo(room) != minimumSizeHint())
+            setMinimumSize(minimumSizeHint().boundedTo(room));
         QSize size = firstSize(available, border);
         if (owner && available.isValid())
             size = besideSize(size, DialogPlacement::outerFrame(owner), available, border);
