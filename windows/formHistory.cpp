@@ -49,10 +49,15 @@ public:
         : QProgressDialog(label, cancel, 0, steps, history)
     {
         setWindowTitle(history->windowTitle());
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         applyDesignedLook(this);
-        // A border's title takes about as much room beside it as its box.
-        setMinimumWidth(qMax(sizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2
-                                                     + 8 * fontMetrics().averageCharWidth()));
+        // Room for the whole title in the border, which window managers
+        // write in a larger bold face than the box's, beside an icon and a
+        // close box or three.
+        QFont title = font();
+        title.setBold(true);
+        setMinimumWidth(qMax(sizeHint().width(), 2 * QFontMetrics(title).horizontalAdvance(windowTitle())
+                                                     + 12 * fontMetrics().height()));
     }
 
 protected:
