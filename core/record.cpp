@@ -251,6 +251,42 @@ QString shownReading(const QString &reading, QChar separator)
     return out;
 }
 
+// A cell that is a plain amount, as most pasted from a spreadsheet are:
+// "-", digits, and a separator with digits, nothing else, and no point or
+// comma that the document reading would take for grouping or find
+// ambiguous ("1.250"). The same plain amount as that reading gives, without
+// taking the text apart; empty for any other cell.
+QString plainAmount(QStringView cell, DecimalHint hint, QChar separator)
+{
+    const qsizetype size = cell.size();
+    qsizetype i = size > 0 && cell[0] == u'-' ? 1 : 0;
+    const qsizetype integerStart = i;
+    while (i < size && cell[i] >= u'0' && cell[i] <= u'9')
+        ++i;
+    const qsizetype integerDigits = i - integerStart;
+    if (integerDigits == 0)
+        return QString();
+    if (i == size)
+        return cell.toString();
+    const QChar mark = cell[i];
+    const bool decimalMark = hint == DecimalHint::Point   ? mark == u'.'
+                             : hint == DecimalHint::Comma ? mark == u','
+                                                          : (mark == u'.' || mark == u',');
+    if (!decimalMark)
+        return QString();
+    const qsizetype fractionStart = ++i;
+    while (i < size && cell[i] >= u'0' && cell[i] <= u'9')
+        ++i;
+    const qsizetype fractionDigits = i - fractionStart;
+    if (i != size || fractionDigits == 0)
+        return QString();
+    if (fractionDigits == 3 && integerDigits <= 3 && cell[integerStart] != u'0')
+        return QString();
+    QString out = cell.toString();
+    out[fractionStart - 1] = separator;
+    return out;
+}
+
 } // namespace
 
 ConversionEntry listEntry(const ConverterState &state, ConversionDirection direction, QStringView cell,
@@ -263,6 +299,12 @@ ConversionEntry listEntry(const ConverterState &state, ConversionDirection direc
         return entry;
     }
     const QChar separator = regionalSettings().decimalSeparator;
+    if (QString plain = plainAmount(cell, hint, separator); !plain.isEmpty()) {
+        ConversionEntry entry = convertedPlain(state, direction, plain);
+        entry.readAs = std::move(plain);
+        entry.amount = cell.toString();
+        return entry;
+    }
     const DocumentAmount read = readDocumentAmount(cell, hint);
     ConversionEntry entry;
     switch (read.status) {
