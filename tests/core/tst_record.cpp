@@ -188,6 +188,12 @@ void TestRecord::documentForms_data()
         << "\u00A315.000" << toEuro << DecimalHint::Comma << false << none << "15000";
     QTest::newRow("ambiguity settled: point decimals")
         << "\u00A315.000" << toEuro << DecimalHint::Point << false << none << "15.000";
+    QTest::newRow("four integer digits and three decimals") << "1234.567" << toEuro << unknown << false << none
+                                                            << "1234.567";
+    QTest::newRow("a leading zero and three decimals") << "-0,125" << toEuro << unknown << false << none
+                                                       << "-0.125";
+    QTest::newRow("point chosen: a comma before two digits")
+        << "12,44" << toEuro << DecimalHint::Point << false << ConversionEntry::Failure::NotAnAmount << "";
     QTest::newRow("euro among pounds") << "\u20AC5" << toEuro << unknown << false
                                        << ConversionEntry::Failure::OtherCurrency << "";
     QTest::newRow("pounds among euro") << "\u00A35" << toCyp << unknown << false
