@@ -397,6 +397,17 @@ void TestFormHistory::textsFitInGreekAndTurkish()
         QVERIFY2(table->horizontalHeader()->fontMetrics().horizontalAdvance(header) < table->columnWidth(column),
                  qPrintable(header));
     }
+    // Every cell shows its whole text: the time, the rule, a list's lines
+    // and totals (the wide row spans the columns after the time).
+    waitForList(history, QStringLiteral("12.44\n\u00A315.000\n1e400\n27.91"));
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int column = 0; column < HistoryModel::ColumnCount; ++column) {
+            if (table->columnSpan(row, column) > 1)
+                continue;
+            const QString cell = table->model()->index(row, column).data().toString();
+            QVERIFY2(table->fontMetrics().horizontalAdvance(cell) < table->columnWidth(column), qPrintable(cell));
+        }
+    }
     const QString text = history->statementText();
     QVERIFY(text.contains(QStringLiteral("1135/2007")));
     QVERIFY(text.contains(QStringLiteral("1103/97")));
