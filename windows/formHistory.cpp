@@ -58,17 +58,8 @@ public:
         title.setBold(true);
         setMinimumWidth(qMax(sizeHint().width(), 2 * QFontMetrics(title).horizontalAdvance(windowTitle())
                                                      + 12 * fontMetrics().height()));
+        placeWhenShown(this);
     }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        m_placement.place(this);
-        QProgressDialog::showEvent(event);
-    }
-
-private:
-    DialogPlacement m_placement;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "placement.h"
 #include "windowhints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -23,7 +24,30 @@ QSize shownSize(const QWidget *window)
     return window->size();
 }
 
+// The placement of a dialog shown by others, as its own showEvent would do
+// it: the show event reaches the filter before the dialog maps.
+class PlacedWhenShown : public QObject
+{
+public:
+    explicit PlacedWhenShown(QWidget *dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            m_placement.place(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    DialogPlacement m_placement;
+};
+
 } // namespace
+
+void placeWhenShown(QWidget *dialog)
+{
+    new PlacedWhenShown(dialog);
+}
 
 QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
 {

@@ -56,3 +56,13 @@ public:
 private:
     bool m_placed = false;
 };
+
+// Places a dialog that Qt or another class shows (a QFileDialog, a
+// QPrintDialog, a QProgressDialog) as DialogPlacement places the program's
+// own, every time it is shown: the first time centred on the window it
+// belongs to (its parent's window), afterwards where it was left. Call once,
+// before the dialog is shown; the watch goes with the dialog.
+//   QFileDialog dialog(this, tr("Save Statement"));
+//   placeWhenShown(&dialog);
+//   dialog.exec();
+void placeWhenShown(QWidget *dialog);
