@@ -2,6 +2,7 @@
 #include "windows/formHistory.h"
 #include "windows/formValutor.h"
 #include "windows/historymodel.h"
+#include "windows/palette.h"
 #include "windows/placement.h"
 #include "windows/translations.h"
 
@@ -189,6 +190,8 @@ void TestFormHistory::menuItemOpensOneResizableWindow()
     QCOMPARE(history->parentWidget(), m_window);
     QVERIFY(!history->isModal());
     QVERIFY(history->minimumSize() != history->maximumSize());
+    // The designed light look, as the other windows have it under a dark theme.
+    QCOMPARE(history->palette(), designedPalette());
     // Beside the converter window where there is room, within the screen.
     QCOMPARE(history->frameGeometry().topLeft(),
              DialogPlacement::besideOwner(DialogPlacement::outerFrame(m_window), history->frameGeometry().size(),
