@@ -4,6 +4,7 @@
 #include "core/regional.h"
 
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -215,8 +216,17 @@ ConversionEntry convertedPlain(const ConverterState &state, ConversionDirection 
             if (entry.result.isEmpty())
                 entry.result = ruleResult(state, direction, plain);
         } else {
-            entry.result = ruleResult(state, direction, plain);
-            entry.exact = rateExactValue(direction, plain, state.rate, separator);
+            // The value computed once, as ConverterState computes it, then
+            // rounded for the result and written for the exact value.
+            const double amount = parseAmount(plain, separator);
+            if (direction == ConversionDirection::EuroToCyp && state.rate == 0)
+                throw AmountRangeError("division by zero");
+            const double value =
+                direction == ConversionDirection::CypToEuro ? amount * state.rate : amount / state.rate;
+            if (!std::isfinite(value))
+                throw AmountRangeError("beyond the double range");
+            entry.result = formatAmount(value);
+            entry.exact = rateExactText(value, separator);
         }
     } catch (const AmountRangeError &) {
         entry.failure = ConversionEntry::Failure::OutOfRange;
