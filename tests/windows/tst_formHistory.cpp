@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QHeaderView>
@@ -53,6 +54,7 @@ private slots:
     void overlongLineKeepsTheWindowAnswering();
     void enterAndEmptyPasteRecordNothing();
     void firstSizeFitsTheScreenBesideTheConverter();
+    void dialogsQtShowsSitOnTheHistoryWindow();
     void everyButtonHasItsOwnAccessLetter_data();
     void everyButtonHasItsOwnAccessLetter();
 
@@ -560,6 +562,30 @@ void TestFormHistory::firstSizeFitsTheScreenBesideTheConverter()
                                                               .arg(converter.height())));
     QCOMPARE(frame.topLeft(), DialogPlacement::besideOwner(DialogPlacement::outerFrame(m_window), frame.size(),
                                                            available));
+}
+
+// A save dialog (or a print or progress box) that Qt shows, once watched,
+// opens centred on the history window, and where it was left afterwards.
+void TestFormHistory::dialogsQtShowsSitOnTheHistoryWindow()
+{
+    createWindow()->show();
+    TFrmHistory *history = openHistory();
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    QFileDialog dialog(history, QStringLiteral("Save Statement"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(300, 200);
+    placeWhenShown(&dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.frameGeometry().topLeft(),
+             DialogPlacement::centredOn(DialogPlacement::outerFrame(history), dialog.frameGeometry().size(),
+                                        history->screen()->availableGeometry()));
+    dialog.move(dialog.pos() + QPoint(15, 10));
+    const QPoint moved = dialog.pos();
+    dialog.hide();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.pos(), moved);
 }
 
 void TestFormHistory::everyButtonHasItsOwnAccessLetter_data()
