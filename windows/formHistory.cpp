@@ -260,8 +260,8 @@ void TFrmHistory::showEvent(QShowEvent *event)
         if (owner && available.isValid())
             size = besideSize(size, DialogPlacement::outerFrame(owner), available, border);
         resize(size);
-        // Qt's size hints otherwise carry a base size that a scale makes
-        // negative (-2x-2 at 1.5), which Fluxbox takes for the largest size.
+        // No base size in the size hints: one that a scale makes negative
+        // (-2x-2 at 1.5) Fluxbox takes for the largest size.
         setBaseSize(0, 0);
     }
     m_placement.place(this, &DialogPlacement::besideOwner);
