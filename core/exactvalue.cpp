@@ -171,7 +171,11 @@ QString officialExactValue(ConversionDirection direction, const QString &amountT
 
 QString rateExactValue(ConversionDirection direction, const QString &amountText, double rate, QChar separator)
 {
-    const double value = rateValue(direction, amountText, rate, separator);
+    return rateExactText(rateValue(direction, amountText, rate, separator), separator);
+}
+
+QString rateExactText(double value, QChar separator)
+{
     int decimals = kExactDecimals;
     if (value != 0) {
         // The decimal exponent X of the value d.ddd x 10^X.

@@ -36,6 +36,8 @@ QString officialExactValue(ConversionDirection direction, const QString &amountT
 //   EUR "100", rate 1.708601      -> "58.5274151192"
 //   CYP "1000000000", rate 1.708601 -> "1708601000.0000000"
 QString rateExactValue(ConversionDirection direction, const QString &amountText, double rate, QChar separator);
+// The same written from the value computed (finite).
+QString rateExactText(double value, QChar separator);
 
 // An amount text's exact value: digits x 10^power, as the text says it
 // (exponent included), with no leading zeros; empty digits for zero. The

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/conversion.h"
+#include "core/documentamount.h"
 #include "core/exactvalue.h"
 
 // The record of the conversions of one run: single conversions and lists of
@@ -38,9 +39,14 @@ struct ConversionRule
 // One conversion, alone or a line of a list.
 struct ConversionEntry
 {
-    enum class Failure { None, NotAnAmount, OutOfRange };
+    // Ambiguous: a point or a comma that may group or mark the decimals
+    // ("£15.000", "1,250"); OtherCurrency: marked in the currency converted
+    // to ("€5" among pounds).
+    enum class Failure { None, NotAnAmount, OutOfRange, Ambiguous, OtherCurrency };
 
-    QString amount;      // as typed, or the line's first cell
+    QString amount;      // as typed, or the line's first cell as pasted (cut where too long)
+    QString readAs;      // a list line's amount as read and converted ("ΛΚ1.000,00": "1000.00")
+    QStringList readings; // Ambiguous: the decimal reading, then the grouped one ("15", "15000")
     QString exact;       // the value before the rounding (exactValue())
     QString result;      // as shown, by the rule used
     QString otherResult; // by the other rule; empty where that one fails
@@ -63,6 +69,8 @@ struct ListTotals
     QString convertedOnce; // amountTotal converted; empty beyond the range
 
     bool differ() const { return sumOfResults != convertedOnce; }
+    // Nothing converted: no totals to give.
+    bool none() const { return convertedLines == 0; }
 };
 
 // A single conversion or a list, as the history holds it.
@@ -85,29 +93,36 @@ ConversionEntry recordedEntry(const ConverterState &state, ConversionDirection d
 // (NotAnAmount for a text that does not read, OutOfRange beyond the range).
 ConversionEntry convertedEntry(const ConverterState &state, ConversionDirection direction, const QString &amount);
 
-// The amounts of a pasted text: one a line, counted from 1; blank lines
-// (nothing but white space) skipped; of a tab-separated line, the first cell.
-// Line ends may be "\n", "\r\n" or "\r".
-struct ListLine
-{
-    int number = 0;
-    QString cell;
-};
-QList<ListLine> listLines(const QString &text);
+// The longest cell read as an amount; a longer one is not an amount and is
+// kept cut to kCutCellChars characters and "…".
+inline constexpr qsizetype kLongestAmountChars = 1024;
+inline constexpr qsizetype kCutCellChars = 40;
 
-// A list converted a part at a time, so that a window can stay responsive.
+// A line of a pasted list: its amount read as documents write it
+// (readDocumentAmount(), the hint settling a point or comma that may group
+// or mark the decimals), and else as the amount fields read it (exponents:
+// "1e3"). An amount marked in the other currency than the direction's
+// source, or an ambiguous one, converts nothing.
+ConversionEntry listEntry(const ConverterState &state, ConversionDirection direction, QStringView cell,
+                          DecimalHint hint = DecimalHint::Unknown);
+
+// A list converted a part at a time, so that a window can stay responsive:
+// the pasted text, one amount a line, counted from 1; blank lines (nothing
+// but white space) skipped; of a tab-separated line, the first cell. Line
+// ends may be "\n", "\r\n" or "\r". The text is split as it is converted.
 class ListConversion
 {
 public:
     ListConversion(const ConverterState &state, ConversionDirection direction, const QString &text,
-                   const QDateTime &time);
+                   const QDateTime &time, DecimalHint hint = DecimalHint::Unknown);
     ~ListConversion();
     ListConversion(const ListConversion &) = delete;
     ListConversion &operator=(const ListConversion &) = delete;
 
-    qsizetype lineCount() const { return m_lines.size(); }
+    // Lines that are not blank.
+    qsizetype lineCount() const { return m_lineCount; }
     qsizetype convertedCount() const { return m_next; }
-    bool finished() const { return m_next == m_lines.size(); }
+    bool finished() const { return m_next == m_lineCount; }
 
     // Converts up to count more lines.
     void convertSome(qsizetype count);
@@ -117,7 +132,11 @@ public:
 private:
     struct Sums;
     ConverterState m_state;
-    QList<ListLine> m_lines;
+    DecimalHint m_hint;
+    QString m_text;
+    qsizetype m_position = 0; // where the next line starts
+    int m_lineNumber = 0;     // of the line before it
+    qsizetype m_lineCount = 0;
     qsizetype m_next = 0;
     HistoryItem m_item;
     std::unique_ptr<Sums> m_sums;
@@ -144,6 +163,11 @@ private:
     qsizetype m_maxItems;
     QList<HistoryItem> m_items;
 };
+
+// How far apart two results are, written with two decimals or more and
+// the separator of regionalSettings(): "21.26" and "21.11" are 0.15 apart.
+// Empty where either is not a plain decimal.
+QString resultDifference(const QString &a, const QString &b);
 
 // One CSV record by RFC 4180: fields separated by commas, a field quoted
 // (with its quotes doubled) where it holds a comma, a quote, a line break or

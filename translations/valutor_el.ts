@@ -272,7 +272,7 @@ error.
     </message>
     <message>
         <source>%1 (not the sum)</source>
-        <extracomment>%1 is a list's total converted once, where it is not the sum of the rounded results.</extracomment>
+        <extracomment>%1 is a list&apos;s total converted once, where it is not the sum of the rounded results.</extracomment>
         <translation>%1 (όχι το άθροισμα)</translation>
     </message>
 </context>
@@ -938,7 +938,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 (another cent)</source>
-        <extracomment>%1 is the result by the rule not in force, which differs from the result shown.</extracomment>
         <translation>%1 (άλλο σεντ)</translation>
     </message>
     <message>
@@ -962,7 +961,7 @@ Do you want to replace it?</source>
     <message>
         <source>The other rule gives another cent: %1 instead of %2.</source>
         <extracomment>%1 is the result by the other rule, %2 the result shown, each with its currency.</extracomment>
-        <translation>Ο άλλος κανόνας δίνει άλλο σεντ: %1 αντί για %2.</translation>
+        <translation>Ο άλλος κανόνας δίνει άλλο λεπτό: %1 αντί για %2.</translation>
     </message>
     <message>
         <source>Amount: %1</source>
@@ -992,7 +991,7 @@ Do you want to replace it?</source>
     <message>
         <source>Line %1: %2 → %3 (exact %4; by the other rule %5)</source>
         <extracomment>%1 line number, %2 amount, %3 result, %4 exact value, %5 result by the other rule.</extracomment>
-        <translation>Γραμμή %1: %2 → %3 (ακριβώς %4· με τον άλλο κανόνα %5)</translation>
+        <translation>Γραμμή %1: %2 → %3 (ακριβής τιμή %4· με τον άλλο κανόνα %5)</translation>
     </message>
     <message>
         <source>Sum of the rounded results: %1</source>
@@ -1000,7 +999,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Total of the amounts, %1, converted once: %2</source>
-        <translation>Σύνολο των ποσών, %1, με μία μετατροπή: %2</translation>
+        <translation>Σύνολο των ποσών (%1) με μία μετατροπή: %2</translation>
     </message>
     <message>
         <source>The two totals differ: adding the rounded results is not the same as converting the total once.</source>
@@ -1008,11 +1007,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Basis of the rules used</source>
-        <translation>Νομική βάση των κανόνων που χρησιμοποιήθηκαν</translation>
+        <translation>Βάση των κανόνων που χρησιμοποιήθηκαν</translation>
     </message>
     <message>
         <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half rounded up.</source>
-        <translation>Επίσημοι κανόνες ΕΕ: 1 EUR = 0,585274 CYP, Κανονισμός (ΕΚ) αριθ. 1135/2007 του Συμβουλίου· μετατροπή κατά τον Κανονισμό (ΕΚ) αριθ. 1103/97 του Συμβουλίου, άρθρα 4 και 5: η ισοτιμία χρησιμοποιείται ως έχει, χωρίς αντιστροφή ή στρογγυλοποίηση, και το αποτέλεσμα στρογγυλοποιείται μία φορά στο πλησιέστερο σεντ, με το μισό σεντ να στρογγυλοποιείται προς τα πάνω.</translation>
+        <translation>Επίσημοι κανόνες ΕΕ: 1 EUR = 0,585274 CYP, Κανονισμός (ΕΚ) αριθ. 1135/2007 του Συμβουλίου· μετατροπή κατά τον Κανονισμό (ΕΚ) αριθ. 1103/97 του Συμβουλίου, άρθρα 4 και 5: η ισοτιμία χρησιμοποιείται ως έχει, χωρίς αντιστροφή ή στρογγυλοποίηση, και το αποτέλεσμα στρογγυλοποιείται μία φορά στο πλησιέστερο λεπτό, με το μισό λεπτό να στρογγυλοποιείται προς τα πάνω.</translation>
     </message>
     <message>
         <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
@@ -1061,7 +1060,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Another cent</source>
-        <translation>Άλλο σεντ</translation>
+        <translation>Άλλο λεπτό</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1154,6 +1153,81 @@ Do you want to replace it?</source>
         <source>The spreadsheet came out short: the folder for temporary files may be full.</source>
         <translation>Το υπολογιστικό φύλλο βγήκε ελλιπές: ο φάκελος των προσωρινών αρχείων ίσως είναι γεμάτος.</translation>
     </message>
+    <message>
+        <source>ambiguous</source>
+        <translation>αμφίσημο</translation>
+    </message>
+    <message>
+        <source>marked in the other currency</source>
+        <translation>σημειωμένο στο άλλο νόμισμα</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1 or %2 pounds</source>
+        <extracomment>%1 and %2 are the two amounts a text like &quot;£15.000&quot; may mean (15, 15000).</extracomment>
+        <translation>αμφίσημο: %1 ή %2 λίρες</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1 or %2 euro</source>
+        <extracomment>%1 and %2 are the two amounts a text like &quot;€15.000&quot; may mean (15, 15000).</extracomment>
+        <translation>αμφίσημο: %1 ή %2 ευρώ</translation>
+    </message>
+    <message>
+        <source>marked in euro</source>
+        <extracomment>A pasted amount whose currency mark is the one converted to.</extracomment>
+        <translation>σημειωμένο σε ευρώ</translation>
+    </message>
+    <message>
+        <source>marked in pounds</source>
+        <translation>σημειωμένο σε λίρες</translation>
+    </message>
+    <message>
+        <source>%1 (read as %2)</source>
+        <extracomment>%1 is an amount as pasted (&quot;ΛΚ1.000,00&quot;), %2 the plain amount it was read as (&quot;1000.00&quot;).</extracomment>
+        <translation>%1 (διαβάστηκε ως %2)</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <extracomment>%1 is the result by the rule not in force, which differs from the result shown.</extracomment>
+        <translation>%1 (διαφέρει)</translation>
+    </message>
+    <message>
+        <source>%1 (differs by %2)</source>
+        <extracomment>%1 is the result by the rule not in force, %2 how far it lies from the result shown (0.01).</extracomment>
+        <translation>%1 (διαφέρει κατά %2)</translation>
+    </message>
+    <message>
+        <source>The line did not convert: no totals.</source>
+        <translation>Η γραμμή δεν μετατράπηκε: κανένα σύνολο.</translation>
+    </message>
+    <message>
+        <source>None of the %1 lines converted: no totals.</source>
+        <extracomment>%1 is the number of lines of a list, none of which converted.</extracomment>
+        <translation>Καμία από τις %1 γραμμές δεν μετατράπηκε: κανένα σύνολο.</translation>
+    </message>
+    <message>
+        <source>The line converted.</source>
+        <translation>Η γραμμή μετατράπηκε.</translation>
+    </message>
+    <message>
+        <source>All %1 lines converted.</source>
+        <extracomment>%1 is the number of lines of a list, all of which converted.</extracomment>
+        <translation>Μετατράπηκαν και οι %1 γραμμές.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>%1 is a list of line numbers, %2 how many more lines did not convert.</extracomment>
+        <translation>%1 και %2 ακόμη</translation>
+    </message>
+    <message>
+        <source>Converted %1 of %2 lines; line %3 did not.</source>
+        <extracomment>%1 lines converted of %2; %3 the number of the one line that did not convert.</extracomment>
+        <translation>Μετατράπηκαν %1 από %2 γραμμές· η γραμμή %3 όχι.</translation>
+    </message>
+    <message>
+        <source>Converted %1 of %2 lines; lines %3 did not.</source>
+        <extracomment>%1 lines converted of %2; %3 the numbers of the lines that did not convert.</extracomment>
+        <translation>Μετατράπηκαν %1 από %2 γραμμές· οι γραμμές %3 όχι.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAbout</name>
@@ -1244,10 +1318,6 @@ Do you want to replace it?</source>
         <translation>Εκτύ&amp;πωση...</translation>
     </message>
     <message>
-        <source>C&amp;lear</source>
-        <translation>Καθα&amp;ρισμός</translation>
-    </message>
-    <message>
         <source>Cl&amp;ose</source>
         <translation>Κλεί&amp;σιμο</translation>
     </message>
@@ -1286,6 +1356,47 @@ Do you want to replace it?</source>
     <message>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Υπολογιστικό φύλλο (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal separator:</source>
+        <translation>&amp;Δεκαδικό διαχωριστικό:</translation>
+    </message>
+    <message>
+        <source>Which of point and comma marks the decimals. Told from the amount, one like 1.250 or £15.000 that may mean either is listed, not converted.</source>
+        <translation>Ποιο από τα δύο, τελεία ή κόμμα, χωρίζει τα δεκαδικά. Όταν κρίνεται από το ποσό, ένα ποσό όπως 1.250 ή £15.000, που μπορεί να σημαίνει και τα δύο, καταγράφεται χωρίς μετατροπή.</translation>
+    </message>
+    <message>
+        <source>Tell from the amount</source>
+        <translation>Κατά το ποσό</translation>
+    </message>
+    <message>
+        <source>Point (1,250.00)</source>
+        <translation>Τελεία (1,250.00)</translation>
+    </message>
+    <message>
+        <source>Comma (1.250,00)</source>
+        <translation>Κόμμα (1.250,00)</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <translation>Καθα&amp;ρισμός</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text: nothing was recorded.</source>
+        <translation>Το πρόχειρο δεν περιέχει κείμενο: δεν καταγράφηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no amounts, only blank lines: nothing was recorded.</source>
+        <translation>Το πρόχειρο δεν περιέχει ποσά, μόνο κενές γραμμές: δεν καταγράφηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 names the list (&quot;List of 16 lines&quot;), %2 tells what its totals leave out.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The list was cancelled: nothing was recorded.</source>
+        <translation>Ο κατάλογος ακυρώθηκε: δεν καταγράφηκε τίποτα.</translation>
     </message>
 </context>
 <context>

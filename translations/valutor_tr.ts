@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>longer than 1 MiB</source>
-        <translation>1 MiB'tan uzun</translation>
+        <translation>1 MiB&apos;tan uzun</translation>
     </message>
     <message>
         <source>cannot read the standard input: %1</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>a record longer than 1 MiB</source>
-        <translation>1 MiB'tan uzun bir kayıt</translation>
+        <translation>1 MiB&apos;tan uzun bir kayıt</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
@@ -266,11 +266,11 @@ dönüştürülemediyse ya da sonuçlar yazılamadıysa 1, kullanım hatasında 
     </message>
     <message>
         <source>Total %1 converted once</source>
-        <translation>Toplam %1, tek seferde çevrilmiş</translation>
+        <translation>Toplam %1, tek seferde dönüştürülmüş</translation>
     </message>
     <message>
         <source>%1 (not the sum)</source>
-        <extracomment>%1 is a list's total converted once, where it is not the sum of the rounded results.</extracomment>
+        <extracomment>%1 is a list&apos;s total converted once, where it is not the sum of the rounded results.</extracomment>
         <translation>%1 (toplamla aynı değil)</translation>
     </message>
 </context>
@@ -936,7 +936,6 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>%1 (another cent)</source>
-        <extracomment>%1 is the result by the rule not in force, which differs from the result shown.</extracomment>
         <translation>%1 (farklı sent)</translation>
     </message>
     <message>
@@ -950,7 +949,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Conversion Statement</source>
-        <translation>Çeviri Dökümü</translation>
+        <translation>Dönüştürme Dökümü</translation>
     </message>
     <message>
         <source>Made on %1</source>
@@ -998,19 +997,19 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Total of the amounts, %1, converted once: %2</source>
-        <translation>Tutarların toplamı, %1, tek seferde çevrilince: %2</translation>
+        <translation>Tutarların toplamı (%1) tek seferde dönüştürülünce: %2</translation>
     </message>
     <message>
         <source>The two totals differ: adding the rounded results is not the same as converting the total once.</source>
-        <translation>İki toplam farklı: yuvarlanmış sonuçları toplamak, toplamı bir kez çevirmekle aynı şey değildir.</translation>
+        <translation>İki toplam farklı: yuvarlanmış sonuçları toplamak, toplamı bir kez dönüştürmekle aynı şey değildir.</translation>
     </message>
     <message>
         <source>Basis of the rules used</source>
-        <translation>Kullanılan kuralların hukuki dayanağı</translation>
+        <translation>Kullanılan kuralların dayanağı</translation>
     </message>
     <message>
         <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half rounded up.</source>
-        <translation>Resmî AB kuralları: 1 EUR = 0,585274 CYP, 1135/2007 sayılı Konsey Tüzüğü (AT); 1103/97 sayılı Konsey Tüzüğü (AT), Madde 4 ve 5 uyarınca çevrilir: kur olduğu gibi kullanılır, hiçbir zaman tersine çevrilmez ya da yuvarlanmaz; sonuç en yakın sente bir kez yuvarlanır, yarım sent yukarı yuvarlanır.</translation>
+        <translation>Resmî AB kuralları: 1 EUR = 0,585274 CYP, 1135/2007 sayılı Konsey Tüzüğü (AT); 1103/97 sayılı Konsey Tüzüğü (AT), Madde 4 ve 5 uyarınca dönüştürülür: kur olduğu gibi kullanılır, hiçbir zaman tersine çevrilmez ya da yuvarlanmaz; sonuç en yakın sente bir kez yuvarlanır, yarım sent yukarı yuvarlanır.</translation>
     </message>
     <message>
         <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
@@ -1019,7 +1018,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>No conversions.</source>
-        <translation>Çeviri yok.</translation>
+        <translation>Dönüştürme yok.</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1075,7 +1074,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Total of the amounts, converted once</source>
-        <translation>Tutarların toplamı, tek seferde çevrilmiş</translation>
+        <translation>Tutarların toplamı, tek seferde dönüştürülmüş</translation>
     </message>
     <message>
         <source>%1; not converted: line %2</source>
@@ -1152,6 +1151,81 @@ Değiştirilsin mi?</translation>
         <source>The spreadsheet came out short: the folder for temporary files may be full.</source>
         <translation>Hesap tablosu eksik çıktı: geçici dosyaların klasörü dolmuş olabilir.</translation>
     </message>
+    <message>
+        <source>ambiguous</source>
+        <translation>belirsiz</translation>
+    </message>
+    <message>
+        <source>marked in the other currency</source>
+        <translation>diğer para birimiyle işaretli</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1 or %2 pounds</source>
+        <extracomment>%1 and %2 are the two amounts a text like &quot;£15.000&quot; may mean (15, 15000).</extracomment>
+        <translation>belirsiz: %1 ya da %2 lira</translation>
+    </message>
+    <message>
+        <source>ambiguous: %1 or %2 euro</source>
+        <extracomment>%1 and %2 are the two amounts a text like &quot;€15.000&quot; may mean (15, 15000).</extracomment>
+        <translation>belirsiz: %1 ya da %2 euro</translation>
+    </message>
+    <message>
+        <source>marked in euro</source>
+        <extracomment>A pasted amount whose currency mark is the one converted to.</extracomment>
+        <translation>euro olarak işaretli</translation>
+    </message>
+    <message>
+        <source>marked in pounds</source>
+        <translation>lira olarak işaretli</translation>
+    </message>
+    <message>
+        <source>%1 (read as %2)</source>
+        <extracomment>%1 is an amount as pasted (&quot;ΛΚ1.000,00&quot;), %2 the plain amount it was read as (&quot;1000.00&quot;).</extracomment>
+        <translation>%1 (%2 olarak okundu)</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <extracomment>%1 is the result by the rule not in force, which differs from the result shown.</extracomment>
+        <translation>%1 (farklı)</translation>
+    </message>
+    <message>
+        <source>%1 (differs by %2)</source>
+        <extracomment>%1 is the result by the rule not in force, %2 how far it lies from the result shown (0.01).</extracomment>
+        <translation>%1 (fark: %2)</translation>
+    </message>
+    <message>
+        <source>The line did not convert: no totals.</source>
+        <translation>Satır dönüştürülemedi: toplam yok.</translation>
+    </message>
+    <message>
+        <source>None of the %1 lines converted: no totals.</source>
+        <extracomment>%1 is the number of lines of a list, none of which converted.</extracomment>
+        <translation>%1 satırın hiçbiri dönüştürülemedi: toplam yok.</translation>
+    </message>
+    <message>
+        <source>The line converted.</source>
+        <translation>Satır dönüştürüldü.</translation>
+    </message>
+    <message>
+        <source>All %1 lines converted.</source>
+        <extracomment>%1 is the number of lines of a list, all of which converted.</extracomment>
+        <translation>%1 satırın tümü dönüştürüldü.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>%1 is a list of line numbers, %2 how many more lines did not convert.</extracomment>
+        <translation>%1 ve %2 satır daha</translation>
+    </message>
+    <message>
+        <source>Converted %1 of %2 lines; line %3 did not.</source>
+        <extracomment>%1 lines converted of %2; %3 the number of the one line that did not convert.</extracomment>
+        <translation>%2 satırın %1 tanesi dönüştürüldü; %3. satır dönüştürülemedi.</translation>
+    </message>
+    <message>
+        <source>Converted %1 of %2 lines; lines %3 did not.</source>
+        <extracomment>%1 lines converted of %2; %3 the numbers of the lines that did not convert.</extracomment>
+        <translation>%2 satırın %1 tanesi dönüştürüldü; dönüştürülemeyen satırlar: %3.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAbout</name>
@@ -1211,19 +1285,19 @@ Değiştirilsin mi?</translation>
     <name>TFrmHistory</name>
     <message>
         <source>Conversion History</source>
-        <translation>Çeviri Geçmişi</translation>
+        <translation>Dönüştürme Geçmişi</translation>
     </message>
     <message>
         <source>Conversions</source>
-        <translation>Çeviriler</translation>
+        <translation>Dönüştürmeler</translation>
     </message>
     <message>
         <source>&amp;Pounds to euro</source>
-        <translation>&amp;Liradan Euro'ya</translation>
+        <translation>&amp;Liradan euroya</translation>
     </message>
     <message>
         <source>&amp;Euro to pounds</source>
-        <translation>&amp;Euro'dan liraya</translation>
+        <translation>&amp;Eurodan liraya</translation>
     </message>
     <message>
         <source>Paste &amp;List</source>
@@ -1242,16 +1316,12 @@ Değiştirilsin mi?</translation>
         <translation>Ya&amp;zdır...</translation>
     </message>
     <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Temizle</translation>
-    </message>
-    <message>
         <source>Cl&amp;ose</source>
         <translation>Ka&amp;pat</translation>
     </message>
     <message>
         <source>Converting the list...</source>
-        <translation>Liste çevriliyor...</translation>
+        <translation>Liste dönüştürülüyor...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1275,7 +1345,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Conversion Statement</source>
-        <translation>Çeviri Dökümü</translation>
+        <translation>Dönüştürme Dökümü</translation>
     </message>
     <message>
         <source>The statement could not be saved to:</source>
@@ -1284,6 +1354,47 @@ Değiştirilsin mi?</translation>
     <message>
         <source>Spreadsheet (*.xlsx)</source>
         <translation>Hesap tablosu (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal separator:</source>
+        <translation>On&amp;dalık ayırıcı:</translation>
+    </message>
+    <message>
+        <source>Which of point and comma marks the decimals. Told from the amount, one like 1.250 or £15.000 that may mean either is listed, not converted.</source>
+        <translation>Ondalıkları nokta mı virgül mü ayırır. Tutardan anlaşılacaksa, 1.250 ya da £15.000 gibi iki türlü okunabilen bir tutar dönüştürülmez, listelenir.</translation>
+    </message>
+    <message>
+        <source>Tell from the amount</source>
+        <translation>Tutardan anla</translation>
+    </message>
+    <message>
+        <source>Point (1,250.00)</source>
+        <translation>Nokta (1,250.00)</translation>
+    </message>
+    <message>
+        <source>Comma (1.250,00)</source>
+        <translation>Virgül (1.250,00)</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <translation>&amp;Temizle</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text: nothing was recorded.</source>
+        <translation>Panoda metin yok: hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no amounts, only blank lines: nothing was recorded.</source>
+        <translation>Panoda tutar yok, yalnızca boş satırlar var: hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 names the list (&quot;List of 16 lines&quot;), %2 tells what its totals leave out.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The list was cancelled: nothing was recorded.</source>
+        <translation>Liste iptal edildi: hiçbir şey kaydedilmedi.</translation>
     </message>
 </context>
 <context>
@@ -1507,7 +1618,7 @@ EURO %1  set on %2</source>
     </message>
     <message>
         <source>Conversion &amp;History...</source>
-        <translation>Çeviri &amp;Geçmişi...</translation>
+        <translation>Dönüştürme &amp;Geçmişi...</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "historymodel.h"
 #include "messagebox.h"
+#include "palette.h"
 #include "statement.h"
 #include "statementfile.h"
 #include "statementpages.h"
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -30,9 +32,35 @@ constexpr int kLinesBetweenClockReads = 256;
 constexpr int kProgressAfterMs = 500;
 // Progress steps of the progress bar (lines are many more).
 constexpr int kProgressSteps = 1000;
+// Rows measured for the column widths at each end of what was added.
+constexpr int kSampleRows = 64;
+// Room in a cell beside its text, and the widest a column grows, in
+// average characters.
+constexpr int kCellRoomChars = 2;
+constexpr int kWidestColumnChars = 48;
+// Rows the first size shows.
+constexpr int kFirstRows = 12;
 
-// Starting widths of the columns, in average characters.
-constexpr int kColumnChars[HistoryModel::ColumnCount] = {17, 10, 20, 18, 20, 18, 17};
+// The progress of a list, on the history window and with its whole title.
+class ListProgress : public QProgressDialog
+{
+public:
+    ListProgress(const QString &label, const QString &cancel, int steps, QWidget *history)
+        : QProgressDialog(label, cancel, 0, steps, history)
+    {
+        setWindowTitle(history->windowTitle());
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        applyDesignedLook(this);
+        // Room for the whole title in the border, which window managers
+        // write in a larger bold face than the box's, beside an icon and a
+        // close box or three.
+        QFont title = font();
+        title.setBold(true);
+        setMinimumWidth(qMax(sizeHint().width(), 2 * QFontMetrics(title).horizontalAdvance(windowTitle())
+                                                     + 12 * fontMetrics().height()));
+        placeWhenShown(this);
+    }
+};
 
 } // namespace
 
@@ -42,6 +70,7 @@ TFrmHistory::TFrmHistory(HistoryModel *model, const ConverterState *state, QWidg
     ui->setupUi(this);
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    applyDesignedLook(this);
 
     QTableView *table = ui->tblHistory;
     table->setModel(model);
@@ -49,18 +78,33 @@ TFrmHistory::TFrmHistory(HistoryModel *model, const ConverterState *state, QWidg
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + fontMetrics().height() / 2);
     table->horizontalHeader()->setStretchLastSection(true);
-    const int charWidth = fontMetrics().averageCharWidth();
-    const QFontMetrics headerMetrics = table->horizontalHeader()->fontMetrics();
-    for (int column = 0; column < HistoryModel::ColumnCount; ++column) {
-        const QString header = model->headerData(column, Qt::Horizontal).toString();
-        table->setColumnWidth(column, std::max(kColumnChars[column] * charWidth,
-                                               headerMetrics.horizontalAdvance(header) + 4 * charWidth));
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    fitFixedTexts();
+    fitColumns(0, model->rowCount() - 1);
+    spanWideRows();
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this, table](const QModelIndex &, int first, int last) {
+        fitColumns(first, last);
+        if (m_model->isWideRow(last))
+            table->setSpan(last, HistoryModel::Amount, 1, HistoryModel::ColumnCount - HistoryModel::Amount);
+        table->scrollToBottom();
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        ui->tblHistory->clearSpans();
+        spanWideRows();
+        fitColumns(0, m_model->rowCount() - 1);
+    });
+
+    // No button is pressed by Enter: a button acts when clicked, by its
+    // access key, or by Space when it has the focus.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
     }
-    connect(model, &QAbstractItemModel::rowsInserted, table, &QAbstractItemView::scrollToBottom);
 
     // Accessible names: the captions without their access-key marks.
     for (QAbstractButton *button : findChildren<QAbstractButton *>())
         button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+    ui->cboDecimal->setAccessibleName(ui->lblDecimal->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
 
     connect(ui->btnPasteList, &QPushButton::clicked, this, &TFrmHistory::btnPasteListClick);
     connect(ui->btnCopyStatement, &QPushButton::clicked, this, &TFrmHistory::btnCopyStatementClick);
@@ -68,10 +112,6 @@ TFrmHistory::TFrmHistory(HistoryModel *model, const ConverterState *state, QWidg
     connect(ui->btnPrint, &QPushButton::clicked, this, &TFrmHistory::btnPrintClick);
     connect(ui->btnClear, &QPushButton::clicked, this, &TFrmHistory::btnClearClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
-
-    // The first size holds every control of the language in use.
-    layout()->activate();
-    resize(size().expandedTo(minimumSizeHint()));
 
     m_listTimer = new QTimer(this);
     m_listTimer->setInterval(0);
@@ -83,6 +123,116 @@ TFrmHistory::~TFrmHistory()
     delete ui;
 }
 
+void TFrmHistory::fitFixedTexts()
+{
+    // The texts every row of a column may hold, whatever the history.
+    QTableView *table = ui->tblHistory;
+    const QString time = recordText::dateTime(QDateTime(QDate(2028, 12, 28), QTime(23, 58, 58)));
+    const QStringList fixed[HistoryModel::ColumnCount] = {
+        {time, HistoryModel::tr("Line %1").arg(99999)},
+        {recordText::direction(ConversionDirection::CypToEuro), recordText::direction(ConversionDirection::EuroToCyp)},
+        {recordText::listOfLines(99999)},
+        {recordText::rule({true, 0, QDate(), false}), recordText::rule(ConversionRule::of(*m_state))},
+        {QStringLiteral("1708601.4413761849\u2026")},
+        {recordText::failure(ConversionEntry::Failure::NotAnAmount),
+         recordText::failure(ConversionEntry::Failure::OutOfRange)},
+        {QStringLiteral("1708601.44")},
+    };
+    const QFontMetrics header = table->horizontalHeader()->fontMetrics();
+    const QFontMetrics cells = table->fontMetrics();
+    const int room = kCellRoomChars * cells.averageCharWidth();
+    for (int column = 0; column < HistoryModel::ColumnCount; ++column) {
+        int width = header.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()) + 2 * room;
+        for (const QString &text : fixed[column])
+            width = qMax(width, cells.horizontalAdvance(text) + room);
+        table->setColumnWidth(column, width);
+    }
+}
+
+void TFrmHistory::fitColumns(int first, int last)
+{
+    // A sample at each end of the rows added: the heads, lines and totals
+    // of a list, without measuring every line of a long one.
+    QTableView *table = ui->tblHistory;
+    if (last < first)
+        return;
+    const QFontMetrics cells = table->fontMetrics();
+    const int room = kCellRoomChars * cells.averageCharWidth();
+    const int widest = kWidestColumnChars * cells.averageCharWidth();
+    int widths[HistoryModel::ColumnCount];
+    for (int column = 0; column < HistoryModel::ColumnCount; ++column)
+        widths[column] = table->columnWidth(column);
+    const auto measure = [&](int row) {
+        if (m_model->isWideRow(row))
+            return;
+        for (int column = 0; column < HistoryModel::ColumnCount; ++column) {
+            const QString text = m_model->index(row, column).data().toString();
+            if (!text.isEmpty())
+                widths[column] = qMax(widths[column], qMin(widest, cells.horizontalAdvance(text) + room));
+        }
+    };
+    for (int row = first; row <= qMin(last, first + kSampleRows - 1); ++row)
+        measure(row);
+    for (int row = qMax(first + kSampleRows, last - kSampleRows + 1); row <= last; ++row)
+        measure(row);
+    for (int column = 0; column < HistoryModel::ColumnCount; ++column) {
+        if (widths[column] > table->columnWidth(column))
+            table->setColumnWidth(column, widths[column]);
+    }
+}
+
+void TFrmHistory::spanWideRows()
+{
+    for (int row : m_model->wideRows())
+        ui->tblHistory->setSpan(row, HistoryModel::Amount, 1, HistoryModel::ColumnCount - HistoryModel::Amount);
+}
+
+QSize TFrmHistory::firstSize(const QRect &available, const QMargins &border) const
+{
+    // Every column and about a dozen rows, within the screen it opens on.
+    const QTableView *table = ui->tblHistory;
+    int columns = 0;
+    for (int column = 0; column < HistoryModel::ColumnCount; ++column)
+        columns += table->columnWidth(column);
+    const int scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    const QMargins margins = layout()->contentsMargins();
+    const int width = columns + scrollBar + 2 * table->frameWidth() + margins.left() + margins.right();
+    const int rows = table->verticalHeader()->defaultSectionSize() * kFirstRows
+                     + table->horizontalHeader()->sizeHint().height();
+    const int height = minimumSizeHint().height() - table->minimumSizeHint().height() + rows;
+    QSize size = QSize(width, height).expandedTo(minimumSize());
+    if (available.isValid()) {
+        size = size.boundedTo(QSize(available.width() - border.left() - border.right(),
+                                    available.height() - border.top() - border.bottom()));
+    }
+    return size;
+}
+
+QSize TFrmHistory::besideSize(const QSize &size, const QRect &ownerFrame, const QRect &available,
+                              const QMargins &border) const
+{
+    // The room on each side of the converter, in the order the window
+    // takes them; where the whole size fits in none, the first where a
+    // smaller one still holds every control.
+    const QSize frame = size.grownBy(border);
+    const QSize rooms[] = {
+        {available.right() - ownerFrame.right(), available.height()},
+        {ownerFrame.left() - available.left(), available.height()},
+        {available.width(), available.bottom() - ownerFrame.bottom()},
+        {available.width(), ownerFrame.top() - available.top()},
+    };
+    for (const QSize &room : rooms) {
+        if (frame.width() <= room.width() && frame.height() <= room.height())
+            return size;
+    }
+    const QSize least = minimumSize().grownBy(border);
+    for (const QSize &room : rooms) {
+        if (least.width() <= room.width() && least.height() <= room.height())
+            return frame.boundedTo(room).shrunkBy(border);
+    }
+    return size;
+}
+
 void TFrmHistory::showAndRaise()
 {
     show();
@@ -92,7 +242,29 @@ void TFrmHistory::showAndRaise()
 
 void TFrmHistory::showEvent(QShowEvent *event)
 {
-    m_placement.place(this);
+    if (!m_sized) {
+        // Sized to the screen the window opens on (the converter's), then
+        // placed beside the converter where there is room.
+        m_sized = true;
+        layout()->activate();
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect available = DialogPlacement::availableFor(this);
+        const QMargins border = DialogPlacement::borderOf(this, owner);
+        // On a screen smaller than its controls the window still fits, its
+        // controls pressed together.
+        const QSize room(available.width() - border.left() - border.right(),
+                         available.height() - border.top() - border.bottom());
+        if (available.isValid() && !room.isEmpty() && minimumSizeHint().boundedTo(room) != minimumSizeHint())
+            setMinimumSize(minimumSizeHint().boundedTo(room));
+        QSize size = firstSize(available, border);
+        if (owner && available.isValid())
+            size = besideSize(size, DialogPlacement::outerFrame(owner), available, border);
+        resize(size);
+        // No base size in the size hints: one that a scale makes negative
+        // (-2x-2 at 1.5) Fluxbox takes for the largest size.
+        setBaseSize(0, 0);
+    }
+    m_placement.place(this, &DialogPlacement::besideOwner);
     // Unlike the designed windows, this one is resized at will.
     setResizableBorder(this);
     QDialog::showEvent(event);
@@ -103,6 +275,18 @@ void TFrmHistory::btnPasteListClick()
     convertList(QGuiApplication::clipboard()->text());
 }
 
+DecimalHint TFrmHistory::decimalHint() const
+{
+    switch (ui->cboDecimal->currentIndex()) {
+    case 1:
+        return DecimalHint::Point;
+    case 2:
+        return DecimalHint::Comma;
+    default:
+        return DecimalHint::Unknown;
+    }
+}
+
 bool TFrmHistory::convertList(const QString &text)
 {
     if (m_list)
@@ -110,12 +294,20 @@ bool TFrmHistory::convertList(const QString &text)
     m_listClock.start();
     const ConversionDirection direction =
         ui->optEuroToPounds->isChecked() ? ConversionDirection::EuroToCyp : ConversionDirection::CypToEuro;
-    m_list = std::make_unique<ListConversion>(*m_state, direction, text, QDateTime::currentDateTime());
+    auto list = std::make_unique<ListConversion>(*m_state, direction, text, QDateTime::currentDateTime(),
+                                                 decimalHint());
+    if (list->lineCount() == 0) {
+        ui->lblStatus->setText(text.isEmpty() ? tr("The clipboard holds no text: nothing was recorded.")
+                                              : tr("The clipboard holds no amounts, only blank lines: nothing "
+                                                   "was recorded."));
+        return false;
+    }
+    m_list = std::move(list);
+    ui->lblStatus->setText(tr("Converting the list..."));
     ui->btnPasteList->setEnabled(false);
     ui->btnClear->setEnabled(false);
 
-    m_progress = new QProgressDialog(tr("Converting the list..."), tr("Cancel"), 0, kProgressSteps, this);
-    m_progress->setWindowTitle(windowTitle());
+    m_progress = new ListProgress(tr("Converting the list..."), tr("Cancel"), kProgressSteps, this);
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(kProgressAfterMs);
     m_progress->setAutoClose(false);
@@ -142,6 +334,9 @@ void TFrmHistory::convertListPart()
     m_listTimer->stop();
     HistoryItem item = m_list->take();
     m_list.reset();
+    //: %1 names the list ("List of 16 lines"), %2 tells what its totals leave out.
+    ui->lblStatus->setText(tr("%1: %2").arg(recordText::listOfLines(item.entries.size()),
+                                            recordText::listCount(item)));
     m_model->add(std::move(item));
     m_progress->deleteLater();
     m_progress->hide();
@@ -160,6 +355,7 @@ void TFrmHistory::cancelList()
         m_progress->deleteLater();
         m_progress = nullptr;
     }
+    ui->lblStatus->setText(tr("The list was cancelled: nothing was recorded."));
     ui->btnPasteList->setEnabled(true);
     ui->btnClear->setEnabled(true);
 }
@@ -291,4 +487,5 @@ void TFrmHistory::btnPrintClick()
 void TFrmHistory::btnClearClick()
 {
     m_model->clear();
+    ui->lblStatus->clear();
 }

@@ -38,7 +38,9 @@ public:
     void showAndRaise();
 
     // Converts the text as a list in the direction chosen, a part at a time,
-    // and adds it to the history when done. False while a list is under way.
+    // and adds it to the history when done. False while a list is under way,
+    // and for a text without a line that is not blank (nothing is recorded;
+    // the window's status says so).
     bool convertList(const QString &text);
     bool listUnderWay() const { return m_list != nullptr; }
 
@@ -65,11 +67,20 @@ private:
     void btnClearClick();
     void convertListPart();
     void cancelList();
+    DecimalHint decimalHint() const;
+    // Column widths: the header and the texts any row may hold; the rows
+    // first..last, a sample of them (only ever wider).
+    void fitFixedTexts();
+    void fitColumns(int first, int last);
+    void spanWideRows();
+    QSize firstSize(const QRect &available, const QMargins &border) const;
+    QSize besideSize(const QSize &size, const QRect &ownerFrame, const QRect &available, const QMargins &border) const;
 
     Ui::TFrmHistory *ui;
     HistoryModel *m_model;
     const ConverterState *m_state;
     DialogPlacement m_placement;
+    bool m_sized = false;
     std::unique_ptr<ListConversion> m_list;
     QTimer *m_listTimer = nullptr;
     QProgressDialog *m_progress = nullptr;

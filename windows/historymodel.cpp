@@ -8,9 +8,16 @@
 
 namespace {
 
-// Rows of a list besides its lines: the one naming it and its two totals.
+// Rows of a list besides its lines: the one naming it, its two totals and
+// the one telling what they leave out.
 constexpr int kListHeadRows = 1;
 constexpr int kListTotalRows = 2;
+constexpr int kListCountRows = 1;
+
+int totalRowsOf(const HistoryItem &item)
+{
+    return item.totals.none() ? 0 : kListTotalRows;
+}
 
 } // namespace
 
@@ -20,7 +27,28 @@ HistoryModel::HistoryModel(QObject *parent, qsizetype maxItems) : QAbstractTable
 
 int HistoryModel::rowsOf(const HistoryItem &item)
 {
-    return item.isList ? kListHeadRows + int(item.entries.size()) + kListTotalRows : 1;
+    return item.isList ? kListHeadRows + int(item.entries.size()) + totalRowsOf(item) + kListCountRows : 1;
+}
+
+bool HistoryModel::isWideRow(int row) const
+{
+    if (row < 0 || row >= m_rowCount)
+        return false;
+    const auto next = std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row);
+    const qsizetype itemIndex = (next - m_firstRows.cbegin()) - 1;
+    const HistoryItem &item = m_history.items()[itemIndex];
+    return item.isList && row == m_firstRows[itemIndex] + rowsOf(item) - 1;
+}
+
+QList<int> HistoryModel::wideRows() const
+{
+    QList<int> rows;
+    for (qsizetype i = 0; i < m_history.items().size(); ++i) {
+        const HistoryItem &item = m_history.items()[i];
+        if (item.isList)
+            rows.append(m_firstRows[i] + rowsOf(item) - 1);
+    }
+    return rows;
 }
 
 void HistoryModel::recount()
@@ -134,11 +162,11 @@ QString HistoryModel::cellText(int row, int column) const
         case Time:
             return item.isList ? tr("Line %1").arg(entry.line) : QString();
         case Amount:
-            return entry.amount;
+            return recordText::amount(entry);
         case Exact:
             return entry.exact;
         case Result:
-            return entry.converted() ? entry.result : recordText::failure(entry.failure);
+            return entry.converted() ? entry.result : recordText::failure(entry, item.direction);
         case Other:
             return recordText::otherResult(entry);
         default:
@@ -146,6 +174,8 @@ QString HistoryModel::cellText(int row, int column) const
         }
     }
     const ListTotals &totals = item.totals;
+    if (sub == rowsOf(item) - 1)
+        return column == Amount ? recordText::listCount(item) : QString();
     const bool sumRow = sub == kListHeadRows + item.entries.size();
     if (column == Amount)
         return sumRow ? tr("Sum of the rounded results") : tr("Total %1 converted once").arg(totals.amountTotal);

@@ -5,8 +5,10 @@
 #include "core/record.h"
 
 // The conversion history of the run as a table: a row for each single
-// conversion; for a list a row naming it, a row for each of its lines and
-// one for each of its two totals. The converter window owns it and adds
+// conversion; for a list a row naming it, a row for each of its lines, one
+// for each of its two totals (none where no line converted) and one that
+// tells what the totals leave out (a wide row: its text runs from the
+// Amount column to the last). The converter window owns it and adds
 // every conversion it makes; the history window shows it.
 class HistoryModel : public QAbstractTableModel
 {
@@ -24,6 +26,10 @@ public:
     void clear();
 
     const ConversionHistory &history() const { return m_history; }
+
+    // The wide rows: the last row of each list.
+    bool isWideRow(int row) const;
+    QList<int> wideRows() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -1,6 +1,7 @@
 #include "placement.h"
 #include "windowhints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -23,7 +24,30 @@ QSize shownSize(const QWidget *window)
     return window->size();
 }
 
+// The placement of a dialog shown by others, as its own showEvent would do
+// it: the show event reaches the filter before the dialog maps.
+class PlacedWhenShown : public QObject
+{
+public:
+    explicit PlacedWhenShown(QWidget *dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            m_placement.place(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    DialogPlacement m_placement;
+};
+
 } // namespace
+
+void placeWhenShown(QWidget *dialog)
+{
+    new PlacedWhenShown(dialog);
+}
 
 QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
 {
@@ -40,6 +64,45 @@ QPoint DialogPlacement::centredOn(const QRect &ownerFrame, const QSize &frameSiz
         top = qMax(top, available.top());
     }
     return {left, top};
+}
+
+QPoint DialogPlacement::besideOwner(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
+{
+    if (!available.isValid())
+        return centredOn(ownerFrame, frameSize, available);
+    const auto inside = [&](int left, int top) {
+        left = qMax(qMin(left, available.right() + 1 - frameSize.width()), available.left());
+        top = qMax(qMin(top, available.bottom() + 1 - frameSize.height()), available.top());
+        return QPoint(left, top);
+    };
+    // Right, left, below, above: the first that leaves the owner clear,
+    // else the one over the least of it.
+    const QPoint places[] = {
+        inside(ownerFrame.right() + 1, ownerFrame.top()),
+        inside(ownerFrame.left() - frameSize.width(), ownerFrame.top()),
+        inside(ownerFrame.left(), ownerFrame.bottom() + 1),
+        inside(ownerFrame.left(), ownerFrame.top() - frameSize.height()),
+    };
+    QPoint best = places[0];
+    qint64 leastCovered = -1;
+    for (const QPoint &place : places) {
+        const QRect covered = QRect(place, frameSize).intersected(ownerFrame);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (area == 0)
+            return place;
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = place;
+        }
+    }
+    return best;
+}
+
+QRect DialogPlacement::availableFor(const QWidget *window)
+{
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 QRect DialogPlacement::outerFrame(const QWidget *window)
@@ -116,6 +179,11 @@ void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, con
 
 void DialogPlacement::place(QWidget *window)
 {
+    place(window, &DialogPlacement::centredOn);
+}
+
+void DialogPlacement::place(QWidget *window, const FirstPlace &firstPlace)
+{
     // Before every mapping: Qt rewrites the border hints when it creates
     // the native window, and window managers drop the state of a hidden one.
     setCloseBoxOnlyBorder(window);
@@ -136,6 +204,7 @@ void DialogPlacement::place(QWidget *window)
     const QRect anchor = mainWindow ? outerFrame(mainWindow) : desktop;
 
     placeFrameAt(
-        window, [anchor, desktop](const QSize &frameSize) { return centredOn(anchor, frameSize, desktop); },
+        window,
+        [anchor, desktop, firstPlace](const QSize &frameSize) { return firstPlace(anchor, frameSize, desktop); },
         borderOf(window, mainWindow));
 }

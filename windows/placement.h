@@ -18,11 +18,27 @@ class QWidget;
 class DialogPlacement
 {
 public:
+    using FramePlace = std::function<QPoint(const QSize &frameSize)>;
+
     void place(QWidget *window);
+    // The same with another first place: firstPlace(owner's outer frame,
+    // frame size, available area of the owner's screen).
+    using FirstPlace = std::function<QPoint(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)>;
+    void place(QWidget *window, const FirstPlace &firstPlace);
+
+    // The available area of the screen a window opens on: its owner's.
+    static QRect availableFor(const QWidget *window);
 
     // The top-left of a window's outer frame of the given size, centred on
     // the owner's outer frame and kept inside the available area.
     static QPoint centredOn(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
+
+    // The top-left of a window's outer frame of the given size beside the
+    // owner's, inside the available area: on its right, else its left, else
+    // below, else above, top or left edges in line with the owner's, the
+    // first of them that leaves the owner clear, or else the one that covers
+    // the least of it.
+    static QPoint besideOwner(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
 
     // A window's outer frame on the screen: as the X server has it under a
     // window manager, else as Qt knows it.
@@ -35,9 +51,18 @@ public:
     // Moves a window not yet mapped so that its outer frame, with the given
     // border, lands where where() puts a frame of its size. Under a window
     // manager the frame it drew is checked once it is mapped.
-    using FramePlace = std::function<QPoint(const QSize &frameSize)>;
     static void placeFrameAt(QWidget *window, const FramePlace &where, const QMargins &border);
 
 private:
     bool m_placed = false;
 };
+
+// Places a dialog that Qt or another class shows (a QFileDialog, a
+// QPrintDialog, a QProgressDialog) as DialogPlacement places the program's
+// own, every time it is shown: the first time centred on the window it
+// belongs to (its parent's window), afterwards where it was left. Call once,
+// before the dialog is shown; the watch goes with the dialog.
+//   QFileDialog dialog(this, tr("Save Statement"));
+//   placeWhenShown(&dialog);
+//   dialog.exec();
+void placeWhenShown(QWidget *dialog);

@@ -66,10 +66,43 @@ QString failure(ConversionEntry::Failure failure)
         return Statement::tr("not an amount");
     case ConversionEntry::Failure::OutOfRange:
         return Statement::tr("out of range");
+    case ConversionEntry::Failure::Ambiguous:
+        return Statement::tr("ambiguous");
+    case ConversionEntry::Failure::OtherCurrency:
+        return Statement::tr("marked in the other currency");
     case ConversionEntry::Failure::None:
         break;
     }
     return QString();
+}
+
+QString failure(const ConversionEntry &entry, ConversionDirection direction)
+{
+    const bool toEuro = direction == ConversionDirection::CypToEuro;
+    switch (entry.failure) {
+    case ConversionEntry::Failure::Ambiguous:
+        if (entry.readings.size() == 2) {
+            return toEuro
+                       //: %1 and %2 are the two amounts a text like "£15.000" may mean (15, 15000).
+                       ? Statement::tr("ambiguous: %1 or %2 pounds").arg(entry.readings[0], entry.readings[1])
+                       //: %1 and %2 are the two amounts a text like "€15.000" may mean (15, 15000).
+                       : Statement::tr("ambiguous: %1 or %2 euro").arg(entry.readings[0], entry.readings[1]);
+        }
+        return Statement::tr("ambiguous");
+    case ConversionEntry::Failure::OtherCurrency:
+        //: A pasted amount whose currency mark is the one converted to.
+        return toEuro ? Statement::tr("marked in euro") : Statement::tr("marked in pounds");
+    default:
+        return failure(entry.failure);
+    }
+}
+
+QString amount(const ConversionEntry &entry)
+{
+    if (entry.readAs.isEmpty() || entry.readAs == entry.amount)
+        return entry.amount;
+    //: %1 is an amount as pasted ("ΛΚ1.000,00"), %2 the plain amount it was read as ("1000.00").
+    return Statement::tr("%1 (read as %2)").arg(entry.amount, entry.readAs);
 }
 
 QString otherResult(const ConversionEntry &entry)
@@ -78,10 +111,55 @@ QString otherResult(const ConversionEntry &entry)
         return QString();
     if (entry.otherResult.isEmpty())
         return Statement::tr("out of range");
-    if (entry.otherDiffers())
-        //: %1 is the result by the rule not in force, which differs from the result shown.
-        return Statement::tr("%1 (another cent)").arg(entry.otherResult);
+    if (entry.otherDiffers()) {
+        const QString difference = resultDifference(entry.otherResult, entry.result);
+        if (difference.isEmpty())
+            //: %1 is the result by the rule not in force, which differs from the result shown.
+            return Statement::tr("%1 (differs)").arg(entry.otherResult);
+        //: %1 is the result by the rule not in force, %2 how far it lies from the result shown (0.01).
+        return Statement::tr("%1 (differs by %2)").arg(entry.otherResult, difference);
+    }
     return entry.otherResult;
+}
+
+QString listCount(const HistoryItem &item)
+{
+    // The numbers of the first lines not converted; the rest counted.
+    constexpr int kNumbersNamed = 12;
+    const ListTotals &totals = item.totals;
+    const auto lines = item.entries.size();
+    if (totals.none()) {
+        if (lines == 1)
+            return Statement::tr("The line did not convert: no totals.");
+        //: %1 is the number of lines of a list, none of which converted.
+        return Statement::tr("None of the %1 lines converted: no totals.").arg(lines);
+    }
+    if (totals.failedLines == 0) {
+        if (lines == 1)
+            return Statement::tr("The line converted.");
+        //: %1 is the number of lines of a list, all of which converted.
+        return Statement::tr("All %1 lines converted.").arg(lines);
+    }
+    QStringList numbers;
+    for (const ConversionEntry &entry : item.entries) {
+        if (entry.converted())
+            continue;
+        if (numbers.size() == kNumbersNamed)
+            break;
+        numbers << QString::number(entry.line);
+    }
+    QString named = numbers.join(QStringLiteral(", "));
+    if (totals.failedLines > kNumbersNamed)
+        //: %1 is a list of line numbers, %2 how many more lines did not convert.
+        named = Statement::tr("%1 and %2 more").arg(named).arg(totals.failedLines - kNumbersNamed);
+    if (totals.failedLines == 1)
+        //: %1 lines converted of %2; %3 the number of the one line that did not convert.
+        return Statement::tr("Converted %1 of %2 lines; line %3 did not.").arg(totals.convertedLines).arg(lines).arg(named);
+    //: %1 lines converted of %2; %3 the numbers of the lines that did not convert.
+    return Statement::tr("Converted %1 of %2 lines; lines %3 did not.")
+        .arg(totals.convertedLines)
+        .arg(lines)
+        .arg(named);
 }
 
 QString listOfLines(qsizetype count)

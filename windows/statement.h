@@ -20,8 +20,18 @@ QString direction(ConversionDirection direction);
 QString rule(const ConversionRule &rule);
 // "not an amount" or "out of range".
 QString failure(ConversionEntry::Failure failure);
-// The other rule's result, marked where it gives another cent.
+// Why an entry converted nothing, in full: "not an amount", "out of range",
+// "ambiguous: 15 or 15000 pounds", "marked in euro".
+QString failure(const ConversionEntry &entry, ConversionDirection direction);
+// The amount as typed or pasted and, where it reads otherwise, as read:
+// "ΛΚ1.000,00 (read as 1000.00)".
+QString amount(const ConversionEntry &entry);
+// The other rule's result and, where it gives another cent, by how much:
+// "21.25 (differs by 0.01)".
 QString otherResult(const ConversionEntry &entry);
+// What a list's totals leave out: "Converted 3 of 5 lines; not converted:
+// lines 2 and 4", or "None of the 2 lines converted: no totals".
+QString listCount(const HistoryItem &item);
 // "List of 3 lines", "List of 1 line".
 QString listOfLines(qsizetype count);
 // The date and time as the statement writes them.

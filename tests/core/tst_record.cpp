@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const RegionalSettings kPointLocale{QChar(u'.'), QChar(u'/'), QStringLiteral("mm/dd/yy")};
@@ -57,6 +59,11 @@ private slots:
     void totals();
     void badAndBlankLines();
     void commaLocaleList();
+    void documentForms_data();
+    void documentForms();
+    void totalsTellWhatIsLeftOut();
+    void overlongLineIsNotRead();
+    void resultDifference();
     void longListInParts();
     void singleEntries();
     void historyKeepsTheNewest();
@@ -129,12 +136,144 @@ void TestRecord::commaLocaleList()
 {
     setRegionalSettings(kCommaLocale);
     const HistoryItem item =
-        convertList(stateWith(true), ConversionDirection::CypToEuro, QStringLiteral("12,44\n27,91\n100\n12.5"));
+        convertList(stateWith(true), ConversionDirection::CypToEuro, QStringLiteral("12,44\n27,91\n100\n12,5,1"));
     QCOMPARE(item.entries.last().failure, ConversionEntry::Failure::NotAnAmount);
     QCOMPARE(item.totals.amountTotal, QStringLiteral("140,35"));
     QCOMPARE(item.totals.sumOfResults, QStringLiteral("239,81"));
     QCOMPARE(item.totals.convertedOnce, QStringLiteral("239,80"));
     QCOMPARE(withPointDecimals(item.totals.sumOfResults), QStringLiteral("239.81"));
+}
+
+Q_DECLARE_METATYPE(DecimalHint)
+Q_DECLARE_METATYPE(ConversionEntry::Failure)
+
+// Amounts as documents and spreadsheets write them, read as the command
+// line's --document reads them: what each line is read as, or why not.
+void TestRecord::documentForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ConversionDirection>("direction");
+    QTest::addColumn<DecimalHint>("hint");
+    QTest::addColumn<bool>("commaLocale");
+    QTest::addColumn<ConversionEntry::Failure>("failure");
+    QTest::addColumn<QString>("readAs");      // or, where ambiguous, the two readings
+    const auto toEuro = ConversionDirection::CypToEuro;
+    const auto toCyp = ConversionDirection::EuroToCyp;
+    const auto none = ConversionEntry::Failure::None;
+    const auto unknown = DecimalHint::Unknown;
+    QTest::newRow("Greek mark, point grouping, comma decimals")
+        << u"\u039B\u039A1.000,00"_s << toEuro << unknown << false << none << "1000.00";
+    QTest::newRow("Greek mark with points, whole pounds") << u"\u039B.\u039A.600,-"_s << toEuro << unknown << false
+                                                          << none << "600";
+    QTest::newRow("C pound sign, comma grouping") << "C\u00A3 2,500.50" << toEuro << unknown << false << none
+                                                  << "2500.50";
+    QTest::newRow("ISO code") << "CYP 12.44" << toEuro << unknown << false << none << "12.44";
+    QTest::newRow("spreadsheet #,##0.00") << "329,276.72" << toEuro << unknown << false << none << "329276.72";
+    QTest::newRow("space grouping, comma decimals") << "1 234,56" << toEuro << unknown << false << none
+                                                    << "1234.56";
+    QTest::newRow("no-break space grouping") << "1\u00A0234,56" << toEuro << unknown << false << none << "1234.56";
+    QTest::newRow("apostrophe grouping, mark after") << "1'234.56 CYP" << toEuro << unknown << false << none
+                                                     << "1234.56";
+    QTest::newRow("euro sign and sign among euro") << "-\u20AC 12,50" << toCyp << unknown << false << none
+                                                   << "-12.50";
+    QTest::newRow("exponent as the fields read it") << "1e3" << toEuro << unknown << false << none << "1e3";
+    QTest::newRow("comma locale: point decimals") << "12.44" << toEuro << unknown << true << none << "12,44";
+    QTest::newRow("comma locale: point grouping") << "1.234,56" << toEuro << unknown << true << none
+                                                  << "1234,56";
+    QTest::newRow("pound sign, three decimals or grouping")
+        << "\u00A315.000" << toEuro << unknown << false << ConversionEntry::Failure::Ambiguous << "15|15000";
+    QTest::newRow("comma, three digits") << "1,250" << toEuro << unknown << false
+                                         << ConversionEntry::Failure::Ambiguous << "1.25|1250";
+    QTest::newRow("ambiguity settled: comma decimals")
+        << "\u00A315.000" << toEuro << DecimalHint::Comma << false << none << "15000";
+    QTest::newRow("ambiguity settled: point decimals")
+        << "\u00A315.000" << toEuro << DecimalHint::Point << false << none << "15.000";
+    QTest::newRow("four integer digits and three decimals") << "1234.567" << toEuro << unknown << false << none
+                                                            << "1234.567";
+    QTest::newRow("a leading zero and three decimals") << "-0,125" << toEuro << unknown << false << none
+                                                       << "-0.125";
+    QTest::newRow("point chosen: a comma before two digits still reads as decimals")
+        << "12,44" << toEuro << DecimalHint::Point << false << none << "12.44";
+    QTest::newRow("euro among pounds") << "\u20AC5" << toEuro << unknown << false
+                                       << ConversionEntry::Failure::OtherCurrency << "";
+    QTest::newRow("pounds among euro") << "\u00A35" << toCyp << unknown << false
+                                       << ConversionEntry::Failure::OtherCurrency << "";
+    QTest::newRow("pounds and mils") << "\u00A3247.500 mils" << toEuro << unknown << false << none << "247.500";
+    QTest::newRow("mils alone, Greek") << u"250 \u03BC\u03B9\u03BB\u03C2"_s << toEuro << unknown << false << none
+                                      << "0.250";
+    QTest::newRow("a heading") << "Amount" << toEuro << unknown << false << ConversionEntry::Failure::NotAnAmount
+                               << "";
+}
+
+void TestRecord::documentForms()
+{
+    QFETCH(QString, text);
+    QFETCH(ConversionDirection, direction);
+    QFETCH(DecimalHint, hint);
+    QFETCH(bool, commaLocale);
+    QFETCH(ConversionEntry::Failure, failure);
+    QFETCH(QString, readAs);
+    if (commaLocale)
+        setRegionalSettings(kCommaLocale);
+    const ConversionEntry entry = listEntry(stateWith(true), direction, text, hint);
+    QCOMPARE(entry.amount, text);
+    QCOMPARE(entry.failure, failure);
+    if (failure == ConversionEntry::Failure::Ambiguous) {
+        QCOMPARE(entry.readings.join(u'|'), readAs);
+        return;
+    }
+    QCOMPARE(entry.readAs, readAs);
+    if (entry.converted()) {
+        // Converted as the amount read, typed into the converter, converts.
+        ConverterState state = stateWith(true);
+        QCOMPARE(entry.result, ruleResult(state, direction, readAs));
+        QCOMPARE(entry.exact, exactValue(state, direction, readAs));
+    }
+}
+
+// A paste with rejected lines counts them; one where nothing converts has
+// nothing to total.
+void TestRecord::totalsTellWhatIsLeftOut()
+{
+    const HistoryItem some = convertList(stateWith(true), ConversionDirection::CypToEuro,
+                                         QStringLiteral("12.44\nCYP 329,276.72\n\u20AC5\n\u00A315.000\nn/a\n100"));
+    QCOMPARE(some.totals.convertedLines, 3);
+    QCOMPARE(some.totals.failedLines, 3);
+    QVERIFY(!some.totals.none());
+    QCOMPARE(some.totals.amountTotal, QStringLiteral("329389.16"));
+
+    const HistoryItem none = convertList(stateWith(false), ConversionDirection::CypToEuro,
+                                         QStringLiteral("Amount\n\u20AC5\n1,250"));
+    QCOMPARE(none.entries.size(), 3);
+    QCOMPARE(none.totals.convertedLines, 0);
+    QCOMPARE(none.totals.failedLines, 3);
+    QVERIFY(none.totals.none());
+}
+
+// A line longer than any amount is not read, and only its start is kept.
+void TestRecord::overlongLineIsNotRead()
+{
+    const QString line(8 * 1024 * 1024, u'1');
+    ListConversion list(stateWith(true), ConversionDirection::CypToEuro, line + QStringLiteral("\r\n12.44"),
+                        QDateTime::currentDateTime());
+    QCOMPARE(list.lineCount(), 2);
+    list.convertSome(1);
+    QCOMPARE(list.convertedCount(), 1);
+    const HistoryItem item = list.take();
+    QCOMPARE(item.entries[0].failure, ConversionEntry::Failure::NotAnAmount);
+    QCOMPARE(item.entries[0].amount.size(), kCutCellChars + 1);
+    QCOMPARE(item.entries[1].line, 2);
+    QCOMPARE(item.totals.amountTotal, QStringLiteral("12.44"));
+}
+
+void TestRecord::resultDifference()
+{
+    QCOMPARE(::resultDifference(QStringLiteral("21.26"), QStringLiteral("21.11")), QStringLiteral("0.15"));
+    QCOMPARE(::resultDifference(QStringLiteral("-0.01"), QStringLiteral("0.01")), QStringLiteral("0.02"));
+    QCOMPARE(::resultDifference(QStringLiteral("1708601.00"), QStringLiteral("1708601.44")),
+             QStringLiteral("0.44"));
+    setRegionalSettings(kCommaLocale);
+    QCOMPARE(::resultDifference(QStringLiteral("21,26"), QStringLiteral("21,25")), QStringLiteral("0,01"));
 }
 
 // 100,000 lines converted in parts give the totals of the exact script.

@@ -13,7 +13,7 @@ seconds=${1:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(realpath -m "${VALUTOR_FUZZ_BUILD_DIR:-$root/build-fuzz}")
-targets=(fuzz_inifile fuzz_amount fuzz_documentamount fuzz_csv fuzz_linereader)
+targets=(fuzz_inifile fuzz_amount fuzz_documentamount fuzz_csv fuzz_linereader fuzz_list)
 
 if [ -z "${VALUTOR_FUZZ_BUILD_DIR:-}" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" \

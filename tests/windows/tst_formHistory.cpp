@@ -2,6 +2,7 @@
 #include "windows/formHistory.h"
 #include "windows/formValutor.h"
 #include "windows/historymodel.h"
+#include "windows/palette.h"
 #include "windows/placement.h"
 #include "windows/translations.h"
 
@@ -9,6 +10,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,6 +49,14 @@ private slots:
     void refusedSaveNamesTheFile();
     void textsFitInGreekAndTurkish_data();
     void textsFitInGreekAndTurkish();
+    void pasteListReadsDocumentAmounts();
+    void totalsTellWhatTheyLeaveOut();
+    void overlongLineKeepsTheWindowAnswering();
+    void enterAndEmptyPasteRecordNothing();
+    void firstSizeFitsTheScreenBesideTheConverter();
+    void dialogsQtShowsSitOnTheHistoryWindow();
+    void everyButtonHasItsOwnAccessLetter_data();
+    void everyButtonHasItsOwnAccessLetter();
 
 private:
     TFrmValutor *createWindow();
@@ -143,9 +157,9 @@ void TestFormHistory::everySuccessfulConversionIsRecorded()
     const QString cyp = QStringLiteral("CYP \u2192 EUR");
     const QString eur = QStringLiteral("EUR \u2192 CYP");
     const QList<QStringList> expected = {
-        {cyp, "12.44", "Rate 1.708601", "21.2549964400", "21.25", "21.26 (another cent)"},
+        {cyp, "12.44", "Rate 1.708601", "21.2549964400", "21.25", "21.26 (differs by 0.01)"},
         {eur, "100", "Rate 1.708601", "58.5274151192", "58.53", "58.53"},
-        {cyp, "12.44", "Official EU rules", "21.2550019307\u2026", "21.26", "21.25 (another cent)"},
+        {cyp, "12.44", "Official EU rules", "21.2550019307\u2026", "21.26", "21.25 (differs by 0.01)"},
         {eur, "2500", "Official EU rules", "1463.1850000000", "1463.19", "1463.19"},
     };
     QCOMPARE(m_window->historyModel()->rowCount(), expected.size());
@@ -178,10 +192,12 @@ void TestFormHistory::menuItemOpensOneResizableWindow()
     QCOMPARE(history->parentWidget(), m_window);
     QVERIFY(!history->isModal());
     QVERIFY(history->minimumSize() != history->maximumSize());
-    // Centred on the converter window, within the screen.
+    // The designed light look, as the other windows have it under a dark theme.
+    QCOMPARE(history->palette(), designedPalette());
+    // Beside the converter window where there is room, within the screen.
     QCOMPARE(history->frameGeometry().topLeft(),
-             DialogPlacement::centredOn(DialogPlacement::outerFrame(m_window), history->frameGeometry().size(),
-                                        m_window->screen()->availableGeometry()));
+             DialogPlacement::besideOwner(DialogPlacement::outerFrame(m_window), history->frameGeometry().size(),
+                                          m_window->screen()->availableGeometry()));
 
     // A screen reader reads the table cell by cell, under its column names.
     typeAndConvert("txtIOLeft", QStringLiteral("100"));
@@ -219,13 +235,14 @@ void TestFormHistory::listWithABadLineAndBlankLines()
     const QList<QStringList> expected = {
         {"List of 4 lines", "Official EU rules", "", "", ""},
         {"Amount", "", "", "not an amount", ""},
-        {"12.44", "", "21.2550019307\u2026", "21.26", "21.25 (another cent)"},
+        {"12.44", "", "21.2550019307\u2026", "21.26", "21.25 (differs by 0.01)"},
         {"27.91", "", "47.6870662288\u2026", "47.69", "47.69"},
         {"100", "", "170.8601441376\u2026", "170.86", "170.86"},
         {"Sum of the rounded results", "", "", "239.81", ""},
         {"Total 140.35 converted once", "", "", "239.80 (not the sum)", ""},
+        {"Converted 3 of 4 lines; line 1 did not.", "", "", "", ""},
     };
-    const QStringList lineCells = {"", "Line 1", "Line 2", "Line 4", "Line 6", "", ""};
+    const QStringList lineCells = {"", "Line 1", "Line 2", "Line 4", "Line 6", "", "", ""};
     QCOMPARE(m_window->historyModel()->rowCount(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         const QStringList texts = row(i);
@@ -270,7 +287,7 @@ void TestFormHistory::longListKeepsTheWindowAnswering()
     QVERIFY2(ticks >= (ms < 150 ? 1 : 3), qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(ms)));
     if (ms > 1500)
         QVERIFY(progressShown);
-    QCOMPARE(m_window->historyModel()->rowCount(), 100000 + 3);
+    QCOMPARE(m_window->historyModel()->rowCount(), 100000 + 4);
     qInfo("100,000 lines converted in %lld ms", ms);
 }
 
@@ -390,10 +407,230 @@ void TestFormHistory::textsFitInGreekAndTurkish()
         QVERIFY2(table->horizontalHeader()->fontMetrics().horizontalAdvance(header) < table->columnWidth(column),
                  qPrintable(header));
     }
+    // Every cell shows its whole text: the time, the rule, a list's lines
+    // and totals (the wide row spans the columns after the time).
+    waitForList(history, QStringLiteral("12.44\n\u00A315.000\n1e400\n27.91"));
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int column = 0; column < HistoryModel::ColumnCount; ++column) {
+            if (table->columnSpan(row, column) > 1)
+                continue;
+            const QString cell = table->model()->index(row, column).data().toString();
+            QVERIFY2(table->fontMetrics().horizontalAdvance(cell) < table->columnWidth(column), qPrintable(cell));
+        }
+    }
     const QString text = history->statementText();
     QVERIFY(text.contains(QStringLiteral("1135/2007")));
     QVERIFY(text.contains(QStringLiteral("1103/97")));
     QVERIFY(!text.contains(QStringLiteral("Council Regulation")));
+}
+
+// Amounts as documents write them, the decimal choice settling the
+// ambiguous one; every line shows the text pasted and the amount read.
+void TestFormHistory::pasteListReadsDocumentAmounts()
+{
+    createWindow();
+    action("mnuToolsOfficial")->trigger();
+    TFrmHistory *history = openHistory();
+    const QString text = QStringLiteral("\u039B\u039A1.000,00\n\u00A315.000\n\u20AC5\n329,276.72\t2027-01-04");
+    waitForList(history, text);
+    QCOMPARE(row(1).mid(HistoryModel::Amount, 1), QStringList({"\u039B\u039A1.000,00 (read as 1000.00)"}));
+    QCOMPARE(row(1)[HistoryModel::Result], QStringLiteral("1708.60"));
+    QCOMPARE(row(2)[HistoryModel::Result], QStringLiteral("ambiguous: 15 or 15000 pounds"));
+    QCOMPARE(row(3)[HistoryModel::Result], QStringLiteral("marked in euro"));
+    QCOMPARE(row(4)[HistoryModel::Amount], QStringLiteral("329,276.72 (read as 329276.72)"));
+    QCOMPARE(row(4)[HistoryModel::Result], QStringLiteral("562602.68"));
+
+    auto *decimal = history->findChild<QComboBox *>(QStringLiteral("cboDecimal"));
+    decimal->setCurrentIndex(2); // comma
+    const HistoryItem settled = waitForList(history, QStringLiteral("\u00A315.000"));
+    QCOMPARE(settled.entries.first().readAs, QStringLiteral("15000"));
+    decimal->setCurrentIndex(1); // point
+    QCOMPARE(waitForList(history, QStringLiteral("\u00A315.000")).entries.first().readAs,
+             QStringLiteral("15.000"));
+}
+
+// Beside the totals, how many lines converted and which did not; where
+// none did, no totals at all. The window's status says the same.
+void TestFormHistory::totalsTellWhatTheyLeaveOut()
+{
+    createWindow();
+    TFrmHistory *history = openHistory();
+    auto *status = history->findChild<QLabel *>(QStringLiteral("lblStatus"));
+    waitForList(history, QStringLiteral("12.44\nCYP 329,276.72\nx\n\u20AC5\n100"));
+    const int rows = m_window->historyModel()->rowCount();
+    QCOMPARE(rows, 1 + 5 + 2 + 1);
+    QCOMPARE(row(rows - 1)[HistoryModel::Amount], QStringLiteral("Converted 3 of 5 lines; lines 3, 4 did not."));
+    QCOMPARE(row(rows - 2)[HistoryModel::Amount], QStringLiteral("Total 329389.16 converted once"));
+    QCOMPARE(status->text(), QStringLiteral("List of 5 lines: Converted 3 of 5 lines; lines 3, 4 did not."));
+    // The wide row reads across the columns.
+    const auto *table = history->findChild<QTableView *>(QStringLiteral("tblHistory"));
+    QCOMPARE(table->columnSpan(rows - 1, HistoryModel::Amount), HistoryModel::ColumnCount - HistoryModel::Amount);
+
+    history->findChild<QPushButton *>(QStringLiteral("btnClear"))->click();
+    waitForList(history, QStringLiteral("Amount\n\u20AC5\n1,250"));
+    const QList<QStringList> expected = {
+        {"List of 3 lines", "Rate 1.708601", "", "", ""},
+        {"Amount", "", "", "not an amount", ""},
+        {"\u20AC5", "", "", "marked in euro", ""},
+        {"1,250", "", "", "ambiguous: 1.25 or 1250 pounds", ""},
+        {"None of the 3 lines converted: no totals.", "", "", "", ""},
+    };
+    QCOMPARE(m_window->historyModel()->rowCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(row(i).mid(HistoryModel::Amount), expected[i]);
+    QCOMPARE(table->columnSpan(4, HistoryModel::Amount), HistoryModel::ColumnCount - HistoryModel::Amount);
+}
+
+// A pasted line far longer than any amount is listed unread, and the
+// window keeps answering while the text is split.
+void TestFormHistory::overlongLineKeepsTheWindowAnswering()
+{
+    createWindow();
+    TFrmHistory *history = openHistory();
+    const QString text = QStringLiteral("12.44\n") + QString(32 * 1024 * 1024, u'7') + QStringLiteral("\n100");
+    qint64 ms = 0;
+    const HistoryItem list = waitForList(history, text, &ms);
+    QCOMPARE(list.entries.size(), 3);
+    QCOMPARE(list.entries[1].failure, ConversionEntry::Failure::NotAnAmount);
+    QCOMPARE(list.entries[1].amount, QString(kCutCellChars, u'7') + QChar(u'\u2026'));
+    QCOMPARE(list.totals.convertedLines, 2);
+    qInfo("a list with a line of 32 Mi characters converted in %lld ms", ms);
+}
+
+// Enter presses no button; Paste List with nothing on the clipboard
+// records nothing and says so.
+void TestFormHistory::enterAndEmptyPasteRecordNothing()
+{
+    createWindow();
+    TFrmHistory *history = openHistory();
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    for (QPushButton *button : history->findChildren<QPushButton *>())
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12.44"));
+    auto *paste = history->findChild<QPushButton *>(QStringLiteral("btnPasteList"));
+    paste->setFocus();
+    QTest::keyClick(paste, Qt::Key_Return);
+    QTest::keyClick(history, Qt::Key_Enter);
+    QTest::qWait(50);
+    QVERIFY(!history->listUnderWay());
+    QCOMPARE(m_window->historyModel()->rowCount(), 0);
+    QVERIFY(history->isVisible());
+
+    auto *status = history->findChild<QLabel *>(QStringLiteral("lblStatus"));
+    QGuiApplication::clipboard()->clear();
+    paste->click();
+    QCOMPARE(m_window->historyModel()->rowCount(), 0);
+    QCOMPARE(status->text(), QStringLiteral("The clipboard holds no text: nothing was recorded."));
+    QVERIFY(!history->convertList(QStringLiteral(" \n\t\r\n")));
+    QCOMPARE(m_window->historyModel()->rowCount(), 0);
+    QVERIFY(status->text().contains(QStringLiteral("only blank lines")));
+    QVERIFY(m_recorder.boxes().isEmpty());
+}
+
+// The first size fits the converter's screen (800x600 offscreen; run again
+// at QT_SCALE_FACTOR=2, 400x300), the window lies on it, and it leaves the
+// converter clear where the screen has room for both.
+void TestFormHistory::firstSizeFitsTheScreenBesideTheConverter()
+{
+    createWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    TFrmHistory *history = openHistory();
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    const QRect available = m_window->screen()->availableGeometry();
+    const QRect frame = history->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
+    QVERIFY(history->width() >= history->minimumSizeHint().width()
+            || history->width() == available.width() - (frame.width() - history->width()));
+    const QRect converter = m_window->frameGeometry();
+    const QSize least = history->minimumSize() + (frame.size() - history->size());
+    const bool roomBeside = (least.height() <= available.height()
+                             && (available.right() - converter.right() >= least.width()
+                                 || converter.left() - available.left() >= least.width()))
+                            || (least.width() <= available.width()
+                                && (available.bottom() - converter.bottom() >= least.height()
+                                    || converter.top() - available.top() >= least.height()));
+    if (roomBeside)
+        QVERIFY2(!frame.intersects(converter), qPrintable(QStringLiteral("%1,%2 %3x%4 over the converter at %5,%6 %7x%8")
+                                                              .arg(frame.x())
+                                                              .arg(frame.y())
+                                                              .arg(frame.width())
+                                                              .arg(frame.height())
+                                                              .arg(converter.x())
+                                                              .arg(converter.y())
+                                                              .arg(converter.width())
+                                                              .arg(converter.height())));
+    QCOMPARE(frame.topLeft(), DialogPlacement::besideOwner(DialogPlacement::outerFrame(m_window), frame.size(),
+                                                           available));
+}
+
+// A save dialog (or a print or progress box) that Qt shows, once watched,
+// opens centred on the history window, and where it was left afterwards.
+void TestFormHistory::dialogsQtShowsSitOnTheHistoryWindow()
+{
+    createWindow()->show();
+    TFrmHistory *history = openHistory();
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    QFileDialog dialog(history, QStringLiteral("Save Statement"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(300, 200);
+    placeWhenShown(&dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.frameGeometry().topLeft(),
+             DialogPlacement::centredOn(DialogPlacement::outerFrame(history), dialog.frameGeometry().size(),
+                                        history->screen()->availableGeometry()));
+    dialog.move(dialog.pos() + QPoint(15, 10));
+    const QPoint moved = dialog.pos();
+    dialog.hide();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.pos(), moved);
+}
+
+void TestFormHistory::everyButtonHasItsOwnAccessLetter_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Greek") << QStringLiteral("el");
+    QTest::newRow("Turkish") << QStringLiteral("tr");
+}
+
+// Alt and a letter reaches one control only: no letter is shared, so none
+// just moves the focus between buttons (and Space then clears).
+void TestFormHistory::everyButtonHasItsOwnAccessLetter()
+{
+    QFETCH(QString, language);
+    if (!language.isEmpty())
+        QVERIFY(installLanguage(language));
+    createWindow();
+    TFrmHistory *history = openHistory();
+    QStringList captions;
+    // (The table's corner button has no caption.)
+    for (QAbstractButton *button : history->findChildren<QAbstractButton *>()) {
+        if (!button->text().isEmpty())
+            captions << button->text();
+    }
+    for (QLabel *label : history->findChildren<QLabel *>()) {
+        if (label->buddy())
+            captions << label->text();
+    }
+    QHash<QString, QString> taken;
+    for (const QString &caption : captions) {
+        const qsizetype mark = caption.indexOf(u'&');
+        QVERIFY2(mark >= 0 && mark + 1 < caption.size() && caption[mark + 1] != u'&', qPrintable(caption));
+        // The letter as typed: case and accent aside.
+        const QString letter = caption.mid(mark + 1, 1).normalized(QString::NormalizationForm_D).left(1).toCaseFolded();
+        QVERIFY2(!taken.contains(letter),
+                 qPrintable(QStringLiteral("%1 and %2 share %3").arg(taken.value(letter), caption, letter)));
+        taken.insert(letter, caption);
+    }
+    QCOMPARE(captions.size(), 9);
 }
 
 QTEST_MAIN(TestFormHistory)
