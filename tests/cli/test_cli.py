@@ -22,6 +22,7 @@ from decimal import ROUND_HALF_UP, Decimal, localcontext
 PROGRAM = None
 LOCPATH = None
 OFFICIAL = Decimal("0.585274")
+NO_STORED_RATE = "valutor: no rate is stored in the settings file; the built-in rate 1.708601 applies\n"
 REGULATION = "Reg. (EC) 1103/97 art. 4-5; 1 EUR = 0.585274 CYP (Reg. (EC) 1135/2007)"
 
 
@@ -172,17 +173,22 @@ class CommandLineTest(unittest.TestCase):
         cases = [
             ("result just below", ["--to-eur", "--rate=2", "4999999999999.99"], 0, "9999999999999.98\n", ""),
             ("result at the limit", ["--to-eur", "--rate=2", "5000000000000"], 1, "",
-             'line 1: "5000000000000"' + limit),
-            ("euro result at the limit", ["--to-cyp", "--rate=0.5", "5e12"], 1, "", 'line 1: "5e12"' + limit),
+             'valutor: "5000000000000"' + limit),
+            ("euro result at the limit", ["--to-cyp", "--rate=0.5", "5e12"], 1, "", 'valutor: "5e12"' + limit),
             ("amount at the limit, small result", ["--to-eur", "--rate=0.001", "1e13"], 1, "",
-             'line 1: "1e13"' + limit),
-            ("explained", ["--to-eur", "--rate=2", "--explain", "1e20"], 1, "", 'line 1: "1e20"' + limit),
+             'valutor: "1e13"' + limit),
+            ("explained", ["--to-eur", "--rate=2", "--explain", "1e20"], 1, "", 'valutor: "1e20"' + limit),
             ("stored rate", ["--to-eur", "--stored-rate", "99999999999999999999"], 1, "",
-             'line 1: "99999999999999999999"' + limit),
+             NO_STORED_RATE + 'valutor: "99999999999999999999"' + limit),
+            ("a line of the standard input", ["--to-eur", "--rate=2", "--", "-"], 1, "", 'line 2: "5e12"' + limit),
         ]
         for name, arguments, status, out, err in cases:
             with self.subTest(name):
-                self.assertRun(self.run_program(*arguments), status, out, err)
+                stdin = b"1\n5e12\n" if arguments[-1] == "-" else b""
+                if stdin:
+                    arguments = arguments[:-2]
+                    out = "2.00\n"
+                self.assertRun(self.run_program(*arguments, stdin=stdin), status, out, err)
 
     def test_rate_uses_the_windows_rule(self):
         amounts = ["12.44", "100", "1000.005", "-3.3", "2.675"]
@@ -246,8 +252,20 @@ class CommandLineTest(unittest.TestCase):
         comma = {"LOCPATH": LOCPATH, "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}
         # Scripts get the same bytes whatever the locale.
         self.assertRun(self.run_program("--to-eur", "12.44", env=comma), 0, official("12.44") + "\n")
-        run = self.run_program("--to-eur", "12,44", env=comma)
-        self.assertRun(run, 1, "", 'line 1: "12,44" is not an amount\n')
+        # A comma amount that --locale or --document would read says so.
+        cases = [
+            (["12,44"], b"", comma, 'valutor: "12,44" is not an amount; with --locale or --document it reads as 12.44\n'),
+            ([], b"1\n12,44\n", comma,
+             'line 2: "12,44" is not an amount; with --locale or --document it reads as 12.44\n'),
+            (["12,44"], b"", {}, 'valutor: "12,44" is not an amount; with --document it reads as 12.44\n'),
+            (["1,2,3"], b"", comma, 'valutor: "1,2,3" is not an amount\n'),
+            (["--document", "12,4,4"], b"", comma, 'valutor: "12,4,4" is not an amount\n'),
+        ]
+        for arguments, stdin, env, message in cases:
+            with self.subTest(arguments=arguments, stdin=stdin):
+                run = self.run_program("--to-eur", *arguments, stdin=stdin, env=env)
+                self.assertEqual(run.status, 1)
+                self.assertEqual(run.err.decode(), message)
         run = self.run_program("--to-eur", "--locale", "12,44", env=comma)
         self.assertRun(run, 0, official("12.44").replace(".", ",") + "\n")
 
@@ -283,19 +301,23 @@ class CommandLineTest(unittest.TestCase):
     def test_document_errors(self):
         cases = [
             ("--to-eur", "\u00a315.000",
-             'line 1: "\u00a315.000" is ambiguous: 15000 with --decimal=comma, 15.000 with --decimal=point\n'),
-            ("--to-eur", "\u20ac5", 'line 1: "\u20ac5" is in euro, not in Cyprus pounds\n'),
-            ("--to-eur", "1,250", 'line 1: "1,250" is ambiguous: 1.250 with --decimal=comma, 1250 with --decimal=point\n'),
-            ("--to-cyp", "CYP 5", 'line 1: "CYP 5" is in Cyprus pounds, not in euro\n'),
-            ("--to-eur", "1.00.000", 'line 1: "1.00.000" is not an amount\n'),
-            ("--to-cyp", "\u20ac5 mils", 'line 1: "\u20ac5 mils" is not an amount\n'),
-            ("--to-cyp", "250 mils", 'line 1: "250 mils" is in Cyprus pounds, not in euro\n'),
+             '"\u00a315.000" is ambiguous: 15000 with --decimal=comma, 15.000 with --decimal=point\n'),
+            ("--to-eur", "\u20ac5", '"\u20ac5" is in euro, not in Cyprus pounds\n'),
+            ("--to-eur", "1,250", '"1,250" is ambiguous: 1.250 with --decimal=comma, 1250 with --decimal=point\n'),
+            ("--to-cyp", "CYP 5", '"CYP 5" is in Cyprus pounds, not in euro\n'),
+            ("--to-eur", "1.00.000", '"1.00.000" is not an amount\n'),
+            ("--to-cyp", "\u20ac5 mils", '"\u20ac5 mils" is not an amount\n'),
+            ("--to-cyp", "250 mils", '"250 mils" is in Cyprus pounds, not in euro\n'),
             ("--to-eur", "\u00a35.250",
-             'line 1: "\u00a35.250" is ambiguous: 5250 with --decimal=comma, 5.250 with --decimal=point\n'),
+             '"\u00a35.250" is ambiguous: 5250 with --decimal=comma, 5.250 with --decimal=point\n'),
         ]
+        # An argument is quoted by itself; a line of the standard input is
+        # named by its number.
         for flag, text, message in cases:
             with self.subTest(text):
-                self.assertRun(self.run_program(flag, "--document", text), 1, "", message)
+                self.assertRun(self.run_program(flag, "--document", text), 1, "", "valutor: " + message)
+                self.assertRun(self.run_program(flag, "--document", stdin=(text + "\n").encode()), 1, "",
+                               "line 1: " + message)
 
     # ----------------------------------------------------------- CSV
 
@@ -382,7 +404,9 @@ class CommandLineTest(unittest.TestCase):
         self.assertRun(run, 1, "%s\n%s\n\n%s\n\n%s\n" % (official("1"), official("2"), official("4"), official("6")),
                        'line 3: "abc" is not an amount\nline 5: "" is not an amount\n')
         run = self.run_program("--to-eur", "1", "2e400")
-        self.assertRun(run, 1, official("1") + "\n", 'line 2: "2e400" is beyond the range of amounts\n')
+        self.assertRun(run, 1, official("1") + "\n", 'valutor: "2e400" is beyond the range of amounts\n')
+        run = self.run_program("--to-eur", "--keep-going", "1", "abc", "2")
+        self.assertRun(run, 1, "%s\n\n%s\n" % (official("1"), official("2")), 'valutor: "abc" is not an amount\n')
 
     def test_usage_errors_exit_2_with_one_line(self):
         cases = [
@@ -499,12 +523,20 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(os.listdir(self.home), [])
 
     def test_messages_follow_the_language_results_never_do(self):
-        for language, words in (("el", "\u03b3\u03c1\u03b1\u03bc\u03bc\u03ae 2"), ("tr", "sat\u0131r 2")):
+        for language, words, line in (("el", "\u03b4\u03b5\u03bd \u03b5\u03af\u03bd\u03b1\u03b9 \u03c0\u03bf\u03c3\u03cc",
+                                        "\u03b3\u03c1\u03b1\u03bc\u03bc\u03ae 2"),
+                                       ("tr", "bir tutar de\u011fil", "sat\u0131r 2")):
             with self.subTest(language):
-                run = self.run_program("--to-eur", "1", "abc", env={"LANGUAGE": language, "LANG": "C.UTF-8"})
+                environment = {"LANGUAGE": language, "LANG": "C.UTF-8"}
+                run = self.run_program("--to-eur", "1", "abc", env=environment)
                 self.assertEqual(run.status, 1)
                 self.assertEqual(run.out.decode(), official("1") + "\n")
                 self.assertIn(words, run.err.decode())
+                self.assertIn('abc', run.err.decode())
+                run = self.run_program("--to-eur", stdin=b"1\nabc\n", env=environment)
+                self.assertEqual(run.status, 1)
+                self.assertEqual(run.out.decode(), official("1") + "\n")
+                self.assertIn(line, run.err.decode())
                 self.assertIn('abc', run.err.decode())
                 run = self.run_program("--help", env={"LANGUAGE": language, "LANG": "C.UTF-8"})
                 self.assertNotIn("Converts between", run.out.decode())
