@@ -238,6 +238,12 @@ Options parseOptions(int argc, char *argv[])
             operandsOnly = true;
             continue;
         }
+        // Qt's own options are the window's, here as there left alone.
+        bool takesValue = false;
+        if (isToolkitOption(argument, takesValue)) {
+            i += takesValue ? 1 : 0;
+            continue;
+        }
         const OptionSpec *spec = argument[1] == '-' ? findOption(argument) : nullptr;
         if (!spec) {
             const std::string_view name = argument.substr(0, argument.find('='));

@@ -235,6 +235,28 @@ class CommandLineTest(unittest.TestCase):
                 with open(path, "rb") as file:
                     self.assertEqual(file.read(), content)
 
+    def test_stored_rate_says_which_rate_applies_and_explain_names_its_day(self):
+        os.mkdir(self.config)
+        path = os.path.join(self.config, "valutor.ini")
+        built_in = "100 CYP at the rate 1.708601 EUR per CYP (the built-in rate): 170.8601000000 before rounding, " \
+                   "170.86 EUR\n"
+        cases = [
+            ("a rate and its day", b"[Rate]\nLast=2.5\nDate=01/01/2008\n",
+             "100 CYP at the rate 2.5 EUR per CYP (stored on 2008-01-01): 250.0000000000 before rounding, "
+             "250.00 EUR\n", ""),
+            ("a rate without a day", b"[Rate]\nLast=2.5\n",
+             "100 CYP at the rate 2.5 EUR per CYP (stored with no date): 250.0000000000 before rounding, "
+             "250.00 EUR\n", ""),
+            ("no rate in its section", b"Last=abc\n", built_in, NO_STORED_RATE),
+            ("a rate that is no number", b"[Rate]\nLast=abc\nDate=01/01/2008\n", built_in,
+             'valutor: the stored rate "abc" is not a positive number; the built-in rate 1.708601 applies\n'),
+        ]
+        for name, content, out, err in cases:
+            with self.subTest(name):
+                with open(path, "wb") as file:
+                    file.write(content)
+                self.assertRun(self.run_program("--to-eur", "--stored-rate", "--explain", "100"), 0, out, err)
+
     def test_explain(self):
         run = self.run_program("--to-eur", "--explain", "12.44", "0.00292637")
         self.assertRun(run, 0)
@@ -431,6 +453,55 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual(message.count("\n"), 1, message)
                 self.assertTrue(message.startswith("valutor: ") and "valutor --help" in message, message)
 
+    def test_every_argument_with_a_dash_is_the_command_lines(self):
+        # A mistyped or unknown option is answered on the command line, with
+        # a display as without one; a negative amount after a mode is an
+        # amount; Qt's own options still go to the window.
+        with_display = {"DISPLAY": ":9999", "WAYLAND_DISPLAY": "no-such-wayland"}
+        unknown = 'valutor: unknown option "%s" (see valutor --help)\n'
+        cases = [
+            ("a mistyped mode", ["--to-euro", "12"], 2, "", unknown % "--to-euro"),
+            ("a short option", ["-h"], 2, "", unknown % "-h"),
+            ("a short option after a mode", ["--to-eur", "-h", "12"], 2, "", unknown % "-h"),
+            ("a mistyped option with a value", ["--to-eur", "--rates=2", "12"], 2, "", unknown % "--rates"),
+            ("a switch given a value", ["--to-eur", "--explain=yes", "12"], 2, "",
+             "valutor: --explain takes no value (see valutor --help)\n"),
+            ("a value missing at the end", ["--to-eur", "12", "--rate"], 2, "",
+             "valutor: --rate needs a value: --rate=R (see valutor --help)\n"),
+            ("an amount without a mode", ["-5"], 2, "",
+             "valutor: say which way: --to-eur or --to-cyp (see valutor --help)\n"),
+            ("negative amounts after a mode", ["--to-eur", "-2500", "-.5", "-1e3"], 0,
+             "".join(official(a) + "\n" for a in ("-2500", "-.5", "-1e3")), ""),
+            ("a negative document amount", ["--to-eur", "--document", "-\u00a312,44"], 0, official("-12.44") + "\n", ""),
+            ("a Qt option and an unknown one", ["-platform", "xcb", "--bogus"], 2, "", unknown % "--bogus"),
+        ]
+        for name, arguments, status, out, err in cases:
+            for display in (False, True):
+                with self.subTest(name, display=display):
+                    run = self.run_program(*arguments, env=with_display if display else None)
+                    self.assertRun(run, status, out, err)
+        no_display = "valutor: no graphical display found; start it from a desktop session\n"
+        for arguments in (["-platform", "xcb"], ["--platform", "xcb"], ["-style=fusion"], ["-reverse", "12"]):
+            with self.subTest(arguments=arguments):
+                self.assertRun(self.run_program(*arguments), 1, "", no_display)
+
+    def test_a_value_follows_its_option_or_an_equals_sign(self):
+        pairs = [
+            (["--to-eur", "--rate=1.7", "12.44"], ["--to-eur", "--rate", "1.7", "12.44"]),
+            (["--to-eur", "--document", "--decimal=comma", "\u00a315.000"],
+             ["--to-eur", "--document", "--decimal", "comma", "\u00a315.000"]),
+        ]
+        for joined, apart in pairs:
+            with self.subTest(apart=apart):
+                expected = self.run_program(*joined)
+                self.assertRun(expected, 0, err="")
+                self.assertRun(self.run_program(*apart), 0, expected.out.decode(), "")
+        content = b"a;Amount\nx;100\n"
+        joined = self.csv_run(content, "--csv=Amount", "--separator=;")
+        apart = self.csv_run(content, "--csv", "Amount", "--separator", ";")
+        self.assertEqual(apart.out, joined.out)
+        self.assertEqual(apart.out.decode(), "a;Amount;Amount (EUR)\nx;100;%s\n" % official("100"))
+
     def test_long_lines_and_binary_input(self):
         mebibyte = 1024 * 1024
         run = self.run_program("--to-eur", stdin=b"1\n" + b"1" * (mebibyte + 1) + b"\n2\n")
@@ -519,6 +590,18 @@ class CommandLineTest(unittest.TestCase):
                        "--decimal=point|comma", "--csv=COLUMN", "--separator", "--no-header", "--keep-going",
                        "--version", "Exit status"):
             self.assertIn(option, text)
+        # Where to read more, what the window's rule is, two examples, and
+        # one rounding said one way.
+        self.assertIn("man valutor", text)
+        self.assertIn("The window's rule", text)
+        self.assertEqual(text.count("\n  valutor --to-"), 2, text)
+        self.assertIn("a half away from zero (-1463.185\ngives -1463.19)", text)
+        self.assertNotIn("rounded up", text)
+        # The options' help starts in one column.
+        for line in text.splitlines():
+            if line.startswith("  --") and not line.startswith("  --decimal"):
+                self.assertEqual(line[21 - 1], " ", line)
+                self.assertNotEqual(line[21], " ", line)
         self.assertRun(self.run_program("--version"), 0, "Valutor 1.1\n")
         self.assertEqual(os.listdir(self.home), [])
 
