@@ -108,6 +108,17 @@ RecordReader::Result RecordReader::next(char &separator, std::string_view &recor
         const csv::Record found = separator != 0
                                       ? csv::scanRecord(data, separator, atEnd, m_atStart, fields)
                                       : csv::scanFirstRecord(data, atEnd, m_atStart, fields, separator);
+        // A byte order mark goes as soon as it is known, so that it never
+        // counts against a record's length.
+        if (m_atStart && (found.byteOrderMark || found.status != csv::Record::NeedMore
+                          || data.size() >= csv::kByteOrderMark.size())) {
+            m_atStart = false;
+            m_byteOrderMark = found.byteOrderMark;
+            if (found.byteOrderMark) {
+                m_input.consume(found.begin);
+                continue;
+            }
+        }
         if (found.status == csv::Record::NeedMore) {
             if (data.size() > maxLine + 1)
                 return TooLong;
@@ -119,23 +130,14 @@ RecordReader::Result RecordReader::next(char &separator, std::string_view &recor
                 return TooLong;
             continue; // the end of the input: the rest is the last record
         }
-        if (m_atStart) {
-            m_atStart = false;
-            m_byteOrderMark = found.byteOrderMark;
-            m_input.consume(found.begin);
-            // A byte order mark and nothing after it: no record.
-            if (found.next == found.begin)
-                return End;
-        }
         if (found.status == csv::Record::UnclosedQuote)
             return UnclosedQuote;
-        if (found.contentEnd - found.begin > maxLine)
+        if (found.contentEnd > maxLine)
             return TooLong;
-        const std::string_view rest = m_input.data();
-        record = rest.substr(0, found.contentEnd - found.begin);
-        lineBreak = rest.substr(found.contentEnd - found.begin, found.next - found.contentEnd);
+        record = found.bytes(data);
+        lineBreak = found.lineBreak(data);
         lines = found.lines;
-        m_input.consume(found.next - found.begin);
+        m_input.consume(found.next);
         return Record;
     }
 }

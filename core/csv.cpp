@@ -72,17 +72,19 @@ Record scanFirstRecord(std::string_view data, bool atEnd, bool atStart, std::vec
 {
     static constexpr char candidates[] = {',', ';', '\t'};
     Record best;
+    char found = 0;
     std::vector<Field> reading;
     for (const char candidate : candidates) {
         const Record record = scanRecord(data, candidate, atEnd, atStart, reading);
         if (record.status == Record::NeedMore)
             return record;
-        if (candidate == candidates[0] || reading.size() > fields.size()) {
+        if (found == 0 || reading.size() > fields.size()) {
             best = record;
             fields.swap(reading);
-            separator = candidate;
+            found = candidate;
         }
     }
+    separator = found;
     return best;
 }
 

@@ -163,9 +163,12 @@ void TestCsv::firstRecordIsReadByTheSeparatorFound()
     QCOMPARE(first.lines, std::size_t(2));
     QCOMPARE(fields.size(), std::size_t(3));
     QCOMPARE(csv::fieldValue(csv::fieldBytes(first.bytes(input), fields[1])), std::string("c\nd"));
-    // Read in pieces, it is not known before the end of every reading.
-    QCOMPARE(csv::scanFirstRecord(std::string_view(input).substr(0, 9), false, true, fields, separator).status,
+    // Read in pieces, nothing is known before every reading ends: here the
+    // reading by "," has ended at the LF, the one by ";" has not.
+    char untouched = 0;
+    QCOMPARE(csv::scanFirstRecord(std::string_view(input).substr(0, 12), false, true, fields, untouched).status,
              csv::Record::NeedMore);
+    QCOMPARE(untouched, char(0));
 }
 
 void TestCsv::quoting()
