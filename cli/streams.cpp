@@ -69,11 +69,19 @@ void Reporter::error(const QString &message)
 
 bool Utf8Text::decode(std::string_view bytes, QString &text)
 {
+    const auto size = static_cast<qsizetype>(bytes.size());
     // UTF-16 never needs more units than UTF-8 has bytes.
-    text.resize(static_cast<qsizetype>(bytes.size()));
+    text.resize(size);
+    QChar *chars = text.data();
+    // ASCII, as amounts mostly are, is copied as it stands.
+    qsizetype i = 0;
+    for (; i < size && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
+        chars[i] = QChar(static_cast<char16_t>(bytes[i]));
+    if (i == size)
+        return true;
     m_decoder.resetState();
-    QChar *end = m_decoder.appendToBuffer(text.data(), QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    text.truncate(end - text.constData());
+    QChar *end = m_decoder.appendToBuffer(chars + i, QByteArrayView(bytes.data() + i, size - i));
+    text.truncate(end - chars);
     return !m_decoder.hasError();
 }
 
