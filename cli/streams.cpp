@@ -79,10 +79,13 @@ bool Utf8Text::decode(std::string_view bytes, QString &text)
         chars[i] = QChar(static_cast<char16_t>(bytes[i]));
     if (i == size)
         return true;
-    m_decoder.resetState();
-    QChar *end = m_decoder.appendToBuffer(chars + i, QByteArrayView(bytes.data() + i, size - i));
+    // A byte order mark that starts the text is dropped, as
+    // QString::fromUtf8() drops it; after the first character it is kept.
+    QStringDecoder &decoder = i == 0 ? m_decoder : m_decoderKeepingMarks;
+    decoder.resetState();
+    QChar *end = decoder.appendToBuffer(chars + i, QByteArrayView(bytes.data() + i, size - i));
     text.truncate(end - chars);
-    return !m_decoder.hasError();
+    return !decoder.hasError();
 }
 
 QString systemError(int error)

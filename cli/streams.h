@@ -95,8 +95,9 @@ public:
     bool decode(std::string_view bytes, QString &text);
 
 private:
-    QStringDecoder m_decoder{QStringDecoder::Utf8,
-                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QStringDecoder m_decoderKeepingMarks{QStringDecoder::Utf8,
+                                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
 
 // A system error's text.

@@ -511,10 +511,16 @@ class CommandLineTest(unittest.TestCase):
         self.assertRun(run, 0, "0.00\n")
         run = self.run_program("--to-eur", "--csv=1", stdin=b"a\n\"" + b"x" * (mebibyte + 10) + b"\"\n")
         self.assertRun(run, 1, "a,a (EUR)\n", "line 2: a record longer than 1 MiB\n")
-        for data in (b"1\n\xff\xfe\x00\x01\n", b"1\n\xc3\x28\n", b"1\n\xed\xa0\x80\n"):
+        # Stray bytes, a broken pair, a surrogate, overlong forms, beyond
+        # U+10FFFF, a sequence cut by the line's end, after ASCII or not.
+        for data in (b"1\n\xff\xfe\x00\x01\n", b"1\n\xc3\x28\n", b"1\n\xed\xa0\x80\n", b"1\n\xc0\xaf\n",
+                     b"1\n5\xe0\x80\xaf\n", b"1\n\xf4\x90\x80\x80\n", b"1\n12\xe2\x82\n", b"1\n\x80\n"):
             with self.subTest(data=data):
                 run = self.run_program("--to-eur", stdin=data)
                 self.assertRun(run, 1, official("1") + "\n", "line 2: bytes that are not UTF-8\n")
+        # A byte order mark that starts a line is no part of it; inside, it is.
+        run = self.run_program("--to-eur", "--keep-going", stdin=b"\xef\xbb\xbf12\n1\xef\xbb\xbf\n")
+        self.assertRun(run, 1, official("12") + "\n\n", 'line 2: "1\ufeff" is not an amount\n')
         run = self.run_program("--to-eur", stdin=b"1\x002\n")
         self.assertRun(run, 1, "", 'line 1: "1?2" is not an amount\n')
         with open("/dev/urandom", "rb") as random_bytes:
