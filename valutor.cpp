@@ -59,22 +59,6 @@ DisplayChoice chooseDisplay(int argc, char *argv[])
     return DisplayChoice::AsGiven;
 }
 
-// Answers --version on standard output before the application object
-// exists, so it needs no display and touches no file. --help and the
-// conversion options go to the command-line mode; any other argument is
-// left alone.
-std::optional<int> answerInformationOption(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        const char *text = nullptr;
-        if (std::strcmp(argv[i], "--version") == 0)
-            text = "Valutor " VALUTOR_VERSION "\n";
-        if (text)
-            return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
-    }
-    return std::nullopt;
-}
-
 // The system's requests that the program end (entry/closingsignals)
 // close the converter window as File > Exit does, so the shutdown save runs
 // and the program ends with status 0. A message box that waits for OK (the
@@ -107,10 +91,9 @@ void closeOnRequest()
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = answerInformationOption(argc, argv))
-        return *status;
-    // The command line needs no display: only the core application, for the
-    // messages in the user's language.
+    // The command line (--help, --version, --to-eur, any other argument
+    // that starts with "-" but Qt's own) needs no display: only the core
+    // application, for the messages in the user's language.
     if (wantsCommandLine(argc, argv)) {
         QCoreApplication app(argc, argv);
         installSystemLanguage();

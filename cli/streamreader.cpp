@@ -1,7 +1,5 @@
 #include "cli/streamreader.h"
 
-#include "core/csv.h"
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -91,27 +89,13 @@ LineReader::Result LineReader::next(std::string_view &line, bool &crlf)
     }
 }
 
-namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-}
-
 RecordReader::RecordReader(ReadFunction read, std::size_t maxLine, std::size_t chunk)
     : m_input(std::move(read), maxLine, chunk)
 {
 }
 
-bool RecordReader::takeByteOrderMark()
-{
-    while (m_input.data().size() < kByteOrderMark.size() && m_input.readMore()) {
-    }
-    if (m_input.data().substr(0, kByteOrderMark.size()) != kByteOrderMark)
-        return false;
-    m_input.consume(kByteOrderMark.size());
-    return true;
-}
-
-RecordReader::Result RecordReader::next(std::string_view separators, std::string_view &record,
-                                        std::string_view &lineBreak, std::size_t &lines)
+RecordReader::Result RecordReader::next(char &separator, std::string_view &record, std::string_view &lineBreak,
+                                        std::size_t &lines, std::vector<csv::Field> &fields)
 {
     const std::size_t maxLine = m_input.maxLine();
     for (;;) {
@@ -121,8 +105,21 @@ RecordReader::Result RecordReader::next(std::string_view separators, std::string
         const bool atEnd = m_input.atEnd() && m_input.error() == 0;
         if (data.empty() && m_input.atEnd())
             return m_input.error() != 0 ? ReadError : End;
-        const csv::RecordEnd end = csv::findRecordEnd(data, separators, atEnd);
-        if (end.status == csv::RecordEnd::NeedMore) {
+        const csv::Record found = separator != 0
+                                      ? csv::scanRecord(data, separator, atEnd, m_atStart, fields)
+                                      : csv::scanFirstRecord(data, atEnd, m_atStart, fields, separator);
+        // A byte order mark goes as soon as it is known, so that it never
+        // counts against a record's length.
+        if (m_atStart && (found.byteOrderMark || found.status != csv::Record::NeedMore
+                          || data.size() >= csv::kByteOrderMark.size())) {
+            m_atStart = false;
+            m_byteOrderMark = found.byteOrderMark;
+            if (found.byteOrderMark) {
+                m_input.consume(found.begin);
+                continue;
+            }
+        }
+        if (found.status == csv::Record::NeedMore) {
             if (data.size() > maxLine + 1)
                 return TooLong;
             if (m_input.readMore())
@@ -133,16 +130,14 @@ RecordReader::Result RecordReader::next(std::string_view separators, std::string
                 return TooLong;
             continue; // the end of the input: the rest is the last record
         }
-        if (end.status == csv::RecordEnd::UnclosedQuote)
+        if (found.status == csv::Record::UnclosedQuote)
             return UnclosedQuote;
-        if (end.contentEnd > maxLine)
+        if (found.contentEnd > maxLine)
             return TooLong;
-        record = data.substr(0, end.contentEnd);
-        lineBreak = data.substr(end.contentEnd, end.next - end.contentEnd);
-        lines = 0;
-        for (std::size_t i = 0; i < end.next; ++i)
-            lines += data[i] == '\n' ? 1 : 0;
-        m_input.consume(end.next);
+        record = found.bytes(data);
+        lineBreak = found.lineBreak(data);
+        lines = found.lines;
+        m_input.consume(found.next);
         return Record;
     }
 }

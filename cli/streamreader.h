@@ -2,7 +2,7 @@
 
 // The command line's input readers: lines and CSV records taken from a byte
 // stream read in chunks into one buffer, so that the memory does not grow
-// with the input. Plain C++ and the core's CSV rules; no Qt.
+// with the input. Plain C++ and the core's CSV scanner; no Qt.
 //
 // A view a reader hands out stays valid until its next call: the next call
 // may read more and move what is left to the front of the buffer.
@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
+
+#include "core/csv.h"
 
 namespace stream {
 
@@ -80,13 +83,13 @@ private:
     Input m_input;
 };
 
-// CSV records (RFC 4180, by the rules of core/csv.h); the last record may
-// end without a line break.
+// CSV records (RFC 4180, by the rules of core/csv.h), each read in one pass
+// of the CSV scanner; the last record may end without a line break.
 class RecordReader
 {
 public:
     enum Result {
-        Record,        // record, lineBreak and lines are set
+        Record,        // the record's bytes, line break, line count and fields are set
         End,           // the input ended
         TooLong,       // a record longer than maxLine bytes
         UnclosedQuote, // the input ended inside a quoted field
@@ -95,20 +98,21 @@ public:
 
     explicit RecordReader(ReadFunction read, std::size_t maxLine = kMaxLine, std::size_t chunk = kChunk);
 
-    // Reads until the first three bytes are there and takes a UTF-8 byte
-    // order mark at the front away; tells whether there was one. A read
-    // error shows at the next call of next().
-    bool takeByteOrderMark();
-
-    // The next record's bytes without its line break, the line break, and
-    // the line breaks inside and after it (LFs). separators are the
-    // characters that start a new field.
-    Result next(std::string_view separators, std::string_view &record, std::string_view &lineBreak,
-                std::size_t &lines);
+    // The next record's bytes without its line break, the line break, the
+    // LFs inside and after it, and its fields (spans in record). separator
+    // is the field separator, or 0 to take it from the first record, where
+    // it is then set.
+    Result next(char &separator, std::string_view &record, std::string_view &lineBreak, std::size_t &lines,
+                std::vector<csv::Field> &fields);
+    // Whether the input started with a UTF-8 byte order mark, taken away
+    // before the first record: known once next() has been called.
+    bool byteOrderMark() const { return m_byteOrderMark; }
     int error() const { return m_input.error(); }
 
 private:
     Input m_input;
+    bool m_atStart = true;
+    bool m_byteOrderMark = false;
 };
 
 } // namespace stream

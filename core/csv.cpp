@@ -1,76 +1,91 @@
 #include "core/csv.h"
 
 #include <algorithm>
-#include <array>
 
 namespace csv {
 
-RecordEnd findRecordEnd(std::string_view data, std::string_view separators, bool atEnd)
+Record scanRecord(std::string_view data, char separator, bool atEnd, bool atStart, std::vector<Field> &fields)
 {
-    RecordEnd result;
-    bool fieldStart = true;
-    bool quoted = false;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        const char c = data[i];
-        if (quoted) {
-            if (c != '"')
-                continue;
-            if (i + 1 == data.size() && !atEnd)
-                return result; // "" or a closing quote: the next byte tells
-            if (i + 1 < data.size() && data[i + 1] == '"')
-                ++i;
-            else
-                quoted = false;
-            continue;
-        }
-        if (c == '\n') {
-            result.status = RecordEnd::Complete;
-            result.contentEnd = i > 0 && data[i - 1] == '\r' ? i - 1 : i;
-            result.next = i + 1;
-            return result;
-        }
-        if (c == '"' && fieldStart)
-            quoted = true;
-        fieldStart = separators.find(c) != std::string_view::npos;
-    }
-    if (!atEnd)
-        return result;
-    if (quoted) {
-        result.status = RecordEnd::UnclosedQuote;
-        return result;
-    }
-    result.status = RecordEnd::Complete;
-    result.contentEnd = !data.empty() && data.back() == '\r' ? data.size() - 1 : data.size();
-    result.next = data.size();
-    return result;
-}
-
-void splitFields(std::string_view record, char separator, std::vector<Field> &fields)
-{
+    Record record;
     fields.clear();
-    Field field;
+    if (atStart) {
+        const std::size_t size = std::min(data.size(), kByteOrderMark.size());
+        if (size > 0 && data.substr(0, size) == kByteOrderMark.substr(0, size)) {
+            if (size == kByteOrderMark.size()) {
+                record.byteOrderMark = true;
+                record.begin = size;
+            } else if (!atEnd) {
+                return record; // the next bytes tell
+            }
+        }
+    }
+
+    const std::string_view bytes = data.substr(record.begin);
+    const std::size_t size = bytes.size();
+    std::size_t fieldBegin = 0;
     bool quoted = false;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        const char c = record[i];
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = bytes[i];
         if (quoted) {
             if (c == '"') {
-                if (i + 1 < record.size() && record[i + 1] == '"')
-                    ++i;
-                else
+                if (i + 1 == size) {
+                    if (!atEnd)
+                        return record; // "" or a closing quote: the next byte tells
                     quoted = false;
+                } else if (bytes[i + 1] == '"') {
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else if (c == '\n') {
+                ++record.lines;
             }
             continue;
         }
-        if (c == '"' && i == field.begin) {
+        if (c == separator) {
+            fields.push_back({fieldBegin, i});
+            fieldBegin = i + 1;
+        } else if (c == '\n') {
+            const std::size_t end = i > 0 && bytes[i - 1] == '\r' ? i - 1 : i;
+            fields.push_back({fieldBegin, std::max(end, fieldBegin)});
+            record.status = Record::Complete;
+            record.contentEnd = record.begin + end;
+            record.next = record.begin + i + 1;
+            ++record.lines;
+            return record;
+        } else if (c == '"' && i == fieldBegin) {
             quoted = true;
-        } else if (c == separator) {
-            field.end = i;
-            fields.push_back(field);
-            field.begin = i + 1;
         }
     }
-    field.end = record.size();
-    fields.push_back(field);
+    if (!atEnd)
+        return record;
+    const std::size_t end = size > 0 && bytes.back() == '\r' && !quoted ? size - 1 : size;
+    fields.push_back({fieldBegin, std::max(end, fieldBegin)});
+    record.status = quoted ? Record::UnclosedQuote : Record::Complete;
+    record.contentEnd = record.begin + end;
+    record.next = data.size();
+    return record;
+}
+
+Record scanFirstRecord(std::string_view data, bool atEnd, bool atStart, std::vector<Field> &fields,
+                       char &separator)
+{
+    static constexpr char candidates[] = {',', ';', '\t'};
+    Record best;
+    char found = 0;
+    std::vector<Field> reading;
+    for (const char candidate : candidates) {
+        const Record record = scanRecord(data, candidate, atEnd, atStart, reading);
+        if (record.status == Record::NeedMore)
+            return record;
+        if (found == 0 || reading.size() > fields.size()) {
+            best = record;
+            fields.swap(reading);
+            found = candidate;
+        }
+    }
+    separator = found;
+    return best;
 }
 
 std::string fieldValue(std::string_view raw)
@@ -96,37 +111,12 @@ std::string fieldValue(std::string_view raw)
     return value;
 }
 
-char detectSeparator(std::string_view record)
-{
-    constexpr std::array<char, 3> candidates = {',', ';', '\t'};
-    std::array<std::size_t, 3> counts{};
-    bool quoted = false;
-    bool fieldStart = true;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        const char c = record[i];
-        if (quoted) {
-            if (c == '"') {
-                if (i + 1 < record.size() && record[i + 1] == '"')
-                    ++i;
-                else
-                    quoted = false;
-            }
-            continue;
-        }
-        if (c == '"' && fieldStart)
-            quoted = true;
-        const auto *found = std::find(candidates.begin(), candidates.end(), c);
-        fieldStart = found != candidates.end();
-        if (fieldStart)
-            ++counts[static_cast<std::size_t>(found - candidates.begin())];
-    }
-    const auto best = std::max_element(counts.begin(), counts.end());
-    return *best == 0 ? ',' : candidates[static_cast<std::size_t>(best - counts.begin())];
-}
-
 std::string quoteField(std::string_view value, char separator)
 {
-    if (value.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos)
+    const char special[] = {separator, '"', '\r', '\n'};
+    const bool quoted = value.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos
+                        || (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+    if (!quoted)
         return std::string(value);
     std::string out;
     out.reserve(value.size() + 2);

@@ -1,5 +1,6 @@
 #include "core/record.h"
 
+#include "core/csv.h"
 #include "core/errors.h"
 #include "core/regional.h"
 
@@ -469,17 +470,10 @@ QByteArray csvRecord(const QStringList &fields)
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += ',';
-        const QString &field = fields[i];
-        const bool quoted = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
-                            || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))
-                            || field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' '));
-        if (quoted) {
-            QString doubled = field;
-            doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            out += '"' + doubled.toUtf8() + '"';
-        } else {
-            out += field.toUtf8();
-        }
+        const QByteArray field = fields[i].toUtf8();
+        const std::string quoted =
+            csv::quoteField(std::string_view(field.constData(), static_cast<std::size_t>(field.size())), ',');
+        out.append(quoted.data(), static_cast<qsizetype>(quoted.size()));
     }
     out += "\r\n";
     return out;

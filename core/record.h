@@ -171,7 +171,7 @@ QString resultDifference(const QString &a, const QString &b);
 
 // One CSV record by RFC 4180: fields separated by commas, a field quoted
 // (with its quotes doubled) where it holds a comma, a quote, a line break or
-// a leading or trailing blank; UTF-8; ended by CR LF.
+// a leading or trailing blank (csv::quoteField); UTF-8; ended by CR LF.
 //   {"a", "b,c", "say \"hi\""} -> a,"b,c","say ""hi"""\r\n
 QByteArray csvRecord(const QStringList &fields);
 

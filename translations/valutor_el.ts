@@ -112,97 +112,6 @@
         <translation>η επικεφαλίδα δεν έχει στήλη &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Usage: valutor [--help | --version]
-       valutor --to-eur|--to-cyp [OPTION]... [AMOUNT]...
-       valutor --to-eur|--to-cyp --csv=COLUMN [OPTION]... [FILE]...
-Converts between Cyprus pounds and euro at a fixed rate.
-Without options it opens the converter window.
-
-With --to-eur or --to-cyp it converts each AMOUNT, or each line of the
-standard input, and writes one result per line. It needs no display.
-
-  --to-eur           convert Cyprus pounds to euro
-  --to-cyp           convert euro to Cyprus pounds
-  --rate=R           convert at the rate R (euro per pound) by the window&apos;s
-                     rule instead of the official EU rules; amounts and
-                     results below 10000000000000 (10^13) only
-  --stored-rate      the same at the rate stored in the settings file (the
-                     built-in one where it is not a positive number)
-  --explain          write, for each amount, the rule, the exact value
-                     before rounding and the result
-  --locale           read and write the locale&apos;s decimal separator
-                     instead of the point
-  --document         read amounts as documents write them: &quot;CYP 1,234.56&quot;,
-                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;, and pounds and
-                     mils: &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 pounds)
-  --decimal=point|comma
-                     with --document: which one is the decimal separator
-                     when a text alone cannot tell (&quot;1.250&quot;), and there only
-  --csv=COLUMN       read CSV from the FILEs or the standard input and add
-                     the converted COLUMN (a number from 1, or a name in the
-                     header) as a last field
-  --separator=SEP    the CSV separator: &quot;,&quot;, &quot;;&quot; or &quot;tab&quot; (by default
-                     taken from the first record)
-  --no-header        the CSV input has no header record
-  --keep-going       write an empty result for a bad amount and go on
-  --help             show this help and exit
-  --version          show the version and exit
-
-By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact
-decimals, one rounding to the cent, a half away from zero; every result
-is written to the cent, at any size.
-
-Exit status: 0 when every amount was converted, 1 when an amount or an
-input could not be, or the results could not be written, 2 for a usage
-error.
-</source>
-        <translation>Χρήση: valutor [--help | --version]
-       valutor --to-eur|--to-cyp [ΕΠΙΛΟΓΗ]... [ΠΟΣΟ]...
-       valutor --to-eur|--to-cyp --csv=ΣΤΗΛΗ [ΕΠΙΛΟΓΗ]... [ΑΡΧΕΙΟ]...
-Μετατρέπει λίρες Κύπρου σε ευρώ και αντίστροφα με σταθερή ισοτιμία.
-Χωρίς επιλογές ανοίγει το παράθυρο του μετατροπέα.
-
-Με --to-eur ή --to-cyp μετατρέπει κάθε ΠΟΣΟ, ή κάθε γραμμή της τυπικής
-εισόδου, και γράφει ένα αποτέλεσμα ανά γραμμή. Δεν χρειάζεται οθόνη.
-
-  --to-eur           μετατροπή λιρών Κύπρου σε ευρώ
-  --to-cyp           μετατροπή ευρώ σε λίρες Κύπρου
-  --rate=R           μετατροπή με την ισοτιμία R (ευρώ ανά λίρα) με τον κανόνα
-                     του παραθύρου, αντί για τους επίσημους κανόνες της ΕΕ·
-                     ποσά και αποτελέσματα μόνο κάτω από 10000000000000 (10^13)
-  --stored-rate      το ίδιο, με την ισοτιμία του αρχείου ρυθμίσεων (την
-                     ενσωματωμένη, όπου αυτή δεν είναι θετικός αριθμός)
-  --explain          γράφει για κάθε ποσό τον κανόνα, την ακριβή τιμή πριν
-                     από τη στρογγυλοποίηση και το αποτέλεσμα
-  --locale           διαβάζει και γράφει το δεκαδικό διαχωριστικό των
-                     τοπικών ρυθμίσεων αντί για την τελεία
-  --document         διαβάζει τα ποσά όπως γράφονται στα έγγραφα: &quot;CYP 1,234.56&quot;,
-                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;, και λίρες και
-                     μιλς: &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 λίρες)
-  --decimal=point|comma
-                     με το --document: ποιο είναι το δεκαδικό διαχωριστικό
-                     όταν το κείμενο μόνο του δεν το λέει (&quot;1.250&quot;), μόνο τότε
-  --csv=ΣΤΗΛΗ        διαβάζει CSV από τα ΑΡΧΕΙΑ ή την τυπική είσοδο και
-                     προσθέτει ως τελευταίο πεδίο τη μετατροπή της ΣΤΗΛΗΣ
-                     (αριθμός από το 1 ή όνομα της επικεφαλίδας)
-  --separator=SEP    το διαχωριστικό του CSV: &quot;,&quot;, &quot;;&quot; ή &quot;tab&quot; (αλλιώς
-                     βγαίνει από την πρώτη εγγραφή)
-  --no-header        το CSV δεν έχει γραμμή επικεφαλίδας
-  --keep-going       για ένα λάθος ποσό γράφει κενό αποτέλεσμα και συνεχίζει
-  --help             δείχνει αυτή τη βοήθεια και τελειώνει
-  --version          δείχνει την έκδοση και τελειώνει
-
-Αν δεν δοθεί άλλος κανόνας, ισχύουν οι επίσημοι κανόνες της ΕΕ:
-1 EUR = 0.585274 CYP, ακριβείς δεκαδικοί, μία στρογγυλοποίηση στο λεπτό,
-το μισό προς τα πάνω (μακριά από το μηδέν)· κάθε αποτέλεσμα γράφεται
-ως το λεπτό, σε κάθε μέγεθος.
-
-Κατάσταση εξόδου: 0 όταν μετατράπηκαν όλα τα ποσά, 1 όταν ένα ποσό ή
-μια είσοδος δεν μετατράπηκε ή τα αποτελέσματα δεν γράφτηκαν, 2 για λάθος
-χρήση.
-</translation>
-    </message>
-    <message>
         <source>cannot read the rate in the settings file: %1</source>
         <translation>δεν διαβάζεται η ισοτιμία από το αρχείο ρυθμίσεων: %1</translation>
     </message>
@@ -219,6 +128,183 @@ error.
         <source>the stored rate &quot;%1&quot; is not a positive number; the built-in rate %2 applies</source>
         <extracomment>%1 is the text stored in the settings file, %2 the built-in rate (1.708601).</extracomment>
         <translation>η αποθηκευμένη ισοτιμία &quot;%1&quot; δεν είναι θετικός αριθμός· ισχύει η ενσωματωμένη ισοτιμία %2</translation>
+    </message>
+    <message>
+        <source>no rate is stored in the settings file; the built-in rate %1 applies</source>
+        <extracomment>%1 is the built-in rate (1.708601).</extracomment>
+        <translation>στο αρχείο ρυθμίσεων δεν είναι αποθηκευμένη ισοτιμία· ισχύει η ενσωματωμένη ισοτιμία %1</translation>
+    </message>
+    <message>
+        <source>convert Cyprus pounds to euro</source>
+        <translation>μετατροπή λιρών Κύπρου σε ευρώ</translation>
+    </message>
+    <message>
+        <source>convert euro to Cyprus pounds</source>
+        <translation>μετατροπή ευρώ σε λίρες Κύπρου</translation>
+    </message>
+    <message>
+        <source>convert at the rate R (euro per pound) by the window&apos;s
+rule instead of the official EU rules; amounts and
+results below 10000000000000 (10^13) only</source>
+        <translation>μετατροπή με την ισοτιμία R (ευρώ ανά λίρα) με τον κανόνα
+του παραθύρου, αντί για τους επίσημους κανόνες της ΕΕ·
+ποσά και αποτελέσματα μόνο κάτω από 10000000000000 (10^13)</translation>
+    </message>
+    <message>
+        <source>the same at the rate stored in the settings file (the
+built-in one where it is not a positive number)</source>
+        <translation>το ίδιο, με την ισοτιμία του αρχείου ρυθμίσεων (την
+ενσωματωμένη, όπου αυτή δεν είναι θετικός αριθμός)</translation>
+    </message>
+    <message>
+        <source>write, for each amount, the rule, the exact value
+before rounding and the result</source>
+        <translation>γράφει για κάθε ποσό τον κανόνα, την ακριβή τιμή πριν
+από τη στρογγυλοποίηση και το αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>read and write the locale&apos;s decimal separator
+instead of the point</source>
+        <translation>διαβάζει και γράφει το δεκαδικό διαχωριστικό των
+τοπικών ρυθμίσεων αντί για την τελεία</translation>
+    </message>
+    <message>
+        <source>read amounts as documents write them: &quot;CYP 1,234.56&quot;,
+&quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;, and pounds and
+mils: &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 pounds)</source>
+        <translation>διαβάζει τα ποσά όπως γράφονται στα έγγραφα: &quot;CYP 1,234.56&quot;,
+&quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;, και λίρες και
+μιλς: &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 λίρες)</translation>
+    </message>
+    <message>
+        <source>with --document: which one is the decimal separator
+when a text alone cannot tell (&quot;1.250&quot;), and there only</source>
+        <translation>με το --document: ποιο είναι το δεκαδικό διαχωριστικό
+όταν το κείμενο μόνο του δεν το λέει (&quot;1.250&quot;), μόνο τότε</translation>
+    </message>
+    <message>
+        <source>COLUMN</source>
+        <translation>ΣΤΗΛΗ</translation>
+    </message>
+    <message>
+        <source>read CSV from the FILEs or the standard input and add
+the converted COLUMN (a number from 1, or a name in the
+header) as a last field</source>
+        <translation>διαβάζει CSV από τα ΑΡΧΕΙΑ ή την τυπική είσοδο και
+προσθέτει ως τελευταίο πεδίο τη μετατροπή της ΣΤΗΛΗΣ
+(αριθμός από το 1 ή όνομα της επικεφαλίδας)</translation>
+    </message>
+    <message>
+        <source>the CSV separator: &quot;,&quot;, &quot;;&quot; or &quot;tab&quot; (by default
+taken from the first record)</source>
+        <translation>το διαχωριστικό του CSV: &quot;,&quot;, &quot;;&quot; ή &quot;tab&quot; (αλλιώς
+βγαίνει από την πρώτη εγγραφή)</translation>
+    </message>
+    <message>
+        <source>the CSV input has no header record</source>
+        <translation>το CSV δεν έχει γραμμή επικεφαλίδας</translation>
+    </message>
+    <message>
+        <source>write an empty result for a bad amount and go on</source>
+        <translation>για ένα λάθος ποσό γράφει κενό αποτέλεσμα και συνεχίζει</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>δείχνει αυτή τη βοήθεια και τελειώνει</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>δείχνει την έκδοση και τελειώνει</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>το %1 δεν παίρνει τιμή</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %1=%2</source>
+        <extracomment>%1 is the option, %2 its value&apos;s name: &quot;--rate needs a value: --rate=R&quot;.</extracomment>
+        <translation>το %1 θέλει μια τιμή: %1=%2</translation>
+    </message>
+    <message>
+        <source>Usage: valutor [--help | --version]
+       valutor --to-eur|--to-cyp [OPTION]... [AMOUNT]...
+       valutor --to-eur|--to-cyp --csv=COLUMN [OPTION]... [FILE]...
+Converts between Cyprus pounds and euro at a fixed rate.
+Without options it opens the converter window.
+
+With --to-eur or --to-cyp it converts each AMOUNT, or each line of the
+standard input, and writes one result per line. It needs no display.
+A value is given as --rate=R or as --rate R.
+
+</source>
+        <translation>Χρήση: valutor [--help | --version]
+       valutor --to-eur|--to-cyp [ΕΠΙΛΟΓΗ]... [ΠΟΣΟ]...
+       valutor --to-eur|--to-cyp --csv=ΣΤΗΛΗ [ΕΠΙΛΟΓΗ]... [ΑΡΧΕΙΟ]...
+Μετατρέπει λίρες Κύπρου σε ευρώ και αντίστροφα με σταθερή ισοτιμία.
+Χωρίς επιλογές ανοίγει το παράθυρο του μετατροπέα.
+
+Με --to-eur ή --to-cyp μετατρέπει κάθε ΠΟΣΟ, ή κάθε γραμμή της τυπικής
+εισόδου, και γράφει ένα αποτέλεσμα ανά γραμμή. Δεν χρειάζεται οθόνη.
+Μια τιμή δίνεται ως --rate=R ή ως --rate R.
+
+</translation>
+    </message>
+    <message>
+        <source>
+By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact
+decimals, one rounding to the cent, a half away from zero (-1463.185
+gives -1463.19); every result is written to the cent, at any size.
+The window&apos;s rule, which --rate and --stored-rate choose, is the one
+the converter window uses unless Official EU Rules is on: the amount
+times the rate (divided by it to pounds) in binary floating point,
+rounded to the cent, a half away from zero.
+
+Examples:
+  valutor --to-eur 12.44 27.91       21.26 and 47.69, one a line
+  valutor --to-eur --csv=Amount ledger.csv &gt; ledger-eur.csv
+                                     adds the column &quot;Amount (EUR)&quot;
+
+Exit status: 0 when every amount was converted, 1 when an amount or an
+input could not be, or the results could not be written, 2 for a usage
+error.
+
+The manual page tells more: man valutor
+</source>
+        <translation>
+Αν δεν δοθεί άλλος κανόνας, ισχύουν οι επίσημοι κανόνες της ΕΕ:
+1 EUR = 0.585274 CYP, ακριβείς δεκαδικοί, μία στρογγυλοποίηση στο λεπτό,
+το μισό μακριά από το μηδέν (το -1463.185 γίνεται -1463.19)· κάθε
+αποτέλεσμα γράφεται ως το λεπτό, σε κάθε μέγεθος.
+Ο κανόνας του παραθύρου, που επιλέγουν τα --rate και --stored-rate, είναι
+αυτός που χρησιμοποιεί το παράθυρο του μετατροπέα όταν οι Επίσημοι κανόνες
+ΕΕ είναι κλειστοί: το ποσό επί την ισοτιμία (διά την ισοτιμία προς λίρες)
+σε δυαδική κινητή υποδιαστολή, στρογγυλοποιημένο στο λεπτό, το μισό
+μακριά από το μηδέν.
+
+Παραδείγματα:
+  valutor --to-eur 12.44 27.91       21.26 και 47.69, ένα ανά γραμμή
+  valutor --to-eur --csv=Amount ledger.csv &gt; ledger-eur.csv
+                                     προσθέτει τη στήλη &quot;Amount (EUR)&quot;
+
+Κατάσταση εξόδου: 0 όταν μετατράπηκαν όλα τα ποσά, 1 όταν ένα ποσό ή
+μια είσοδος δεν μετατράπηκε ή τα αποτελέσματα δεν γράφτηκαν, 2 για λάθος
+χρήση.
+
+Περισσότερα στη σελίδα εγχειριδίου: man valutor
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount; with --locale or --document it reads as %2</source>
+        <extracomment>%1 is the text given, %2 the amount it reads as: &quot;12,44&quot; ... reads as 12.44.</extracomment>
+        <translation>το &quot;%1&quot; δεν είναι ποσό· με --locale ή --document διαβάζεται ως %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount; with --locale it reads as %2</source>
+        <translation>το &quot;%1&quot; δεν είναι ποσό· με --locale διαβάζεται ως %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount; with --document it reads as %2</source>
+        <translation>το &quot;%1&quot; δεν είναι ποσό· με --document διαβάζεται ως %2</translation>
     </message>
 </context>
 <context>
@@ -1010,10 +1096,6 @@ Do you want to replace it?</source>
         <translation>Βάση των κανόνων που χρησιμοποιήθηκαν</translation>
     </message>
     <message>
-        <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half rounded up.</source>
-        <translation>Επίσημοι κανόνες ΕΕ: 1 EUR = 0,585274 CYP, Κανονισμός (ΕΚ) αριθ. 1135/2007 του Συμβουλίου· μετατροπή κατά τον Κανονισμό (ΕΚ) αριθ. 1103/97 του Συμβουλίου, άρθρα 4 και 5: η ισοτιμία χρησιμοποιείται ως έχει, χωρίς αντιστροφή ή στρογγυλοποίηση, και το αποτέλεσμα στρογγυλοποιείται μία φορά στο πλησιέστερο λεπτό, με το μισό λεπτό να στρογγυλοποιείται προς τα πάνω.</translation>
-    </message>
-    <message>
         <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
         <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set (2027-01-04).</extracomment>
         <translation>Ισοτιμία %1: η αποθηκευμένη ισοτιμία, 1 CYP = %1 EUR, που ορίστηκε στις %2. Δεν είναι η μέθοδος των κανονισμών.</translation>
@@ -1227,6 +1309,10 @@ Do you want to replace it?</source>
         <source>Converted %1 of %2 lines; lines %3 did not.</source>
         <extracomment>%1 lines converted of %2; %3 the numbers of the lines that did not convert.</extracomment>
         <translation>Μετατράπηκαν %1 από %2 γραμμές· οι γραμμές %3 όχι.</translation>
+    </message>
+    <message>
+        <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half away from zero.</source>
+        <translation>Επίσημοι κανόνες ΕΕ: 1 EUR = 0,585274 CYP, Κανονισμός (ΕΚ) αριθ. 1135/2007 του Συμβουλίου· μετατροπή κατά τον Κανονισμό (ΕΚ) αριθ. 1103/97 του Συμβουλίου, άρθρα 4 και 5: η ισοτιμία χρησιμοποιείται ως έχει, χωρίς αντιστροφή ή στρογγυλοποίηση, και το αποτέλεσμα στρογγυλοποιείται μία φορά στο πλησιέστερο λεπτό, με το μισό λεπτό να στρογγυλοποιείται μακριά από το μηδέν.</translation>
     </message>
 </context>
 <context>

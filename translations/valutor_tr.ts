@@ -112,95 +112,6 @@
         <translation>başlıkta &quot;%1&quot; sütunu yok</translation>
     </message>
     <message>
-        <source>Usage: valutor [--help | --version]
-       valutor --to-eur|--to-cyp [OPTION]... [AMOUNT]...
-       valutor --to-eur|--to-cyp --csv=COLUMN [OPTION]... [FILE]...
-Converts between Cyprus pounds and euro at a fixed rate.
-Without options it opens the converter window.
-
-With --to-eur or --to-cyp it converts each AMOUNT, or each line of the
-standard input, and writes one result per line. It needs no display.
-
-  --to-eur           convert Cyprus pounds to euro
-  --to-cyp           convert euro to Cyprus pounds
-  --rate=R           convert at the rate R (euro per pound) by the window&apos;s
-                     rule instead of the official EU rules; amounts and
-                     results below 10000000000000 (10^13) only
-  --stored-rate      the same at the rate stored in the settings file (the
-                     built-in one where it is not a positive number)
-  --explain          write, for each amount, the rule, the exact value
-                     before rounding and the result
-  --locale           read and write the locale&apos;s decimal separator
-                     instead of the point
-  --document         read amounts as documents write them: &quot;CYP 1,234.56&quot;,
-                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;, and pounds and
-                     mils: &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 pounds)
-  --decimal=point|comma
-                     with --document: which one is the decimal separator
-                     when a text alone cannot tell (&quot;1.250&quot;), and there only
-  --csv=COLUMN       read CSV from the FILEs or the standard input and add
-                     the converted COLUMN (a number from 1, or a name in the
-                     header) as a last field
-  --separator=SEP    the CSV separator: &quot;,&quot;, &quot;;&quot; or &quot;tab&quot; (by default
-                     taken from the first record)
-  --no-header        the CSV input has no header record
-  --keep-going       write an empty result for a bad amount and go on
-  --help             show this help and exit
-  --version          show the version and exit
-
-By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact
-decimals, one rounding to the cent, a half away from zero; every result
-is written to the cent, at any size.
-
-Exit status: 0 when every amount was converted, 1 when an amount or an
-input could not be, or the results could not be written, 2 for a usage
-error.
-</source>
-        <translation>Kullanım: valutor [--help | --version]
-          valutor --to-eur|--to-cyp [SEÇENEK]... [TUTAR]...
-          valutor --to-eur|--to-cyp --csv=SÜTUN [SEÇENEK]... [DOSYA]...
-Kıbrıs lirası ile euro arasında sabit kurla dönüştürme yapar.
-Seçeneksiz başlatılınca dönüştürme penceresini açar.
-
---to-eur ya da --to-cyp ile her TUTARI ya da standart girdinin her satırını
-dönüştürür ve her satıra bir sonuç yazar. Ekran gerektirmez.
-
-  --to-eur           Kıbrıs lirasını euroya dönüştürür
-  --to-cyp           euroyu Kıbrıs lirasına dönüştürür
-  --rate=R           AB&apos;nin resmî kuralları yerine pencerenin kuralıyla,
-                     R kuruyla (lira başına euro) dönüştürür; tutarlar ve
-                     sonuçlar yalnızca 10000000000000 (10^13) altında
-  --stored-rate      aynısını ayar dosyasındaki kurla yapar (pozitif bir
-                     sayı değilse yerleşik kurla)
-  --explain          her tutar için kuralı, yuvarlamadan önceki tam değeri
-                     ve sonucu yazar
-  --locale           nokta yerine yerel ayarların ondalık ayırıcısını
-                     okur ve yazar
-  --document         tutarları belgelerde yazıldığı gibi okur: &quot;CYP 1,234.56&quot;,
-                     &quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;; lira ve mil de:
-                     &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 lira)
-  --decimal=point|comma
-                     --document ile: metin tek başına belli etmediğinde
-                     (&quot;1.250&quot;) hangisinin ondalık ayırıcı olduğu; yalnız orada
-  --csv=SÜTUN        DOSYALARDAN ya da standart girdiden CSV okur ve SÜTUNUN
-                     (1&apos;den başlayan numarası ya da başlıktaki adı)
-                     dönüştürülmüş değerini son alan olarak ekler
-  --separator=SEP    CSV ayırıcısı: &quot;,&quot;, &quot;;&quot; ya da &quot;tab&quot; (verilmezse ilk
-                     kayıttan anlaşılır)
-  --no-header        CSV girdisinde başlık satırı yoktur
-  --keep-going       hatalı bir tutar için boş sonuç yazar ve devam eder
-  --help             bu yardımı gösterir ve çıkar
-  --version          sürümü gösterir ve çıkar
-
-Başka bir kural verilmezse AB&apos;nin resmî kuralları geçerlidir:
-1 EUR = 0.585274 CYP, tam ondalık hesap, sente tek yuvarlama,
-yarım sıfırdan uzağa; her sonuç, her büyüklükte, sentine kadar yazılır.
-
-Çıkış durumu: tüm tutarlar dönüştürüldüyse 0, bir tutar ya da girdi
-dönüştürülemediyse ya da sonuçlar yazılamadıysa 1, kullanım hatasında 2.
-</translation>
-    </message>
-    <message>
         <source>cannot read the rate in the settings file: %1</source>
         <translation>ayar dosyasındaki kur okunamıyor: %1</translation>
     </message>
@@ -217,6 +128,181 @@ dönüştürülemediyse ya da sonuçlar yazılamadıysa 1, kullanım hatasında 
         <source>the stored rate &quot;%1&quot; is not a positive number; the built-in rate %2 applies</source>
         <extracomment>%1 is the text stored in the settings file, %2 the built-in rate (1.708601).</extracomment>
         <translation>kayıtlı kur &quot;%1&quot; pozitif bir sayı değil; yerleşik kur %2 geçerli</translation>
+    </message>
+    <message>
+        <source>no rate is stored in the settings file; the built-in rate %1 applies</source>
+        <extracomment>%1 is the built-in rate (1.708601).</extracomment>
+        <translation>ayar dosyasında kayıtlı bir kur yok; yerleşik kur %1 geçerli</translation>
+    </message>
+    <message>
+        <source>convert Cyprus pounds to euro</source>
+        <translation>Kıbrıs lirasını euroya dönüştürür</translation>
+    </message>
+    <message>
+        <source>convert euro to Cyprus pounds</source>
+        <translation>euroyu Kıbrıs lirasına dönüştürür</translation>
+    </message>
+    <message>
+        <source>convert at the rate R (euro per pound) by the window&apos;s
+rule instead of the official EU rules; amounts and
+results below 10000000000000 (10^13) only</source>
+        <translation>AB&apos;nin resmî kuralları yerine pencerenin kuralıyla,
+R kuruyla (lira başına euro) dönüştürür; tutarlar ve
+sonuçlar yalnızca 10000000000000 (10^13) altında</translation>
+    </message>
+    <message>
+        <source>the same at the rate stored in the settings file (the
+built-in one where it is not a positive number)</source>
+        <translation>aynısını ayar dosyasındaki kurla yapar (pozitif bir
+sayı değilse yerleşik kurla)</translation>
+    </message>
+    <message>
+        <source>write, for each amount, the rule, the exact value
+before rounding and the result</source>
+        <translation>her tutar için kuralı, yuvarlamadan önceki tam değeri
+ve sonucu yazar</translation>
+    </message>
+    <message>
+        <source>read and write the locale&apos;s decimal separator
+instead of the point</source>
+        <translation>nokta yerine yerel ayarların ondalık ayırıcısını
+okur ve yazar</translation>
+    </message>
+    <message>
+        <source>read amounts as documents write them: &quot;CYP 1,234.56&quot;,
+&quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;, and pounds and
+mils: &quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 pounds)</source>
+        <translation>tutarları belgelerde yazıldığı gibi okur: &quot;CYP 1,234.56&quot;,
+&quot;ΛΚ1.000,00&quot;, &quot;Λ.Κ.600,-&quot;, &quot;€ 12,50&quot;; lira ve mil de:
+&quot;£247.500 mils&quot;, &quot;250 μιλς&quot; (0.250 lira)</translation>
+    </message>
+    <message>
+        <source>with --document: which one is the decimal separator
+when a text alone cannot tell (&quot;1.250&quot;), and there only</source>
+        <translation>--document ile: metin tek başına belli etmediğinde
+(&quot;1.250&quot;) hangisinin ondalık ayırıcı olduğu; yalnız orada</translation>
+    </message>
+    <message>
+        <source>COLUMN</source>
+        <translation>SÜTUN</translation>
+    </message>
+    <message>
+        <source>read CSV from the FILEs or the standard input and add
+the converted COLUMN (a number from 1, or a name in the
+header) as a last field</source>
+        <translation>DOSYALARDAN ya da standart girdiden CSV okur ve SÜTUNUN
+(1&apos;den başlayan numarası ya da başlıktaki adı)
+dönüştürülmüş değerini son alan olarak ekler</translation>
+    </message>
+    <message>
+        <source>the CSV separator: &quot;,&quot;, &quot;;&quot; or &quot;tab&quot; (by default
+taken from the first record)</source>
+        <translation>CSV ayırıcısı: &quot;,&quot;, &quot;;&quot; ya da &quot;tab&quot; (verilmezse ilk
+kayıttan anlaşılır)</translation>
+    </message>
+    <message>
+        <source>the CSV input has no header record</source>
+        <translation>CSV girdisinde başlık satırı yoktur</translation>
+    </message>
+    <message>
+        <source>write an empty result for a bad amount and go on</source>
+        <translation>hatalı bir tutar için boş sonuç yazar ve devam eder</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>bu yardımı gösterir ve çıkar</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>sürümü gösterir ve çıkar</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 bir değer almaz</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %1=%2</source>
+        <extracomment>%1 is the option, %2 its value&apos;s name: &quot;--rate needs a value: --rate=R&quot;.</extracomment>
+        <translation>%1 bir değer ister: %1=%2</translation>
+    </message>
+    <message>
+        <source>Usage: valutor [--help | --version]
+       valutor --to-eur|--to-cyp [OPTION]... [AMOUNT]...
+       valutor --to-eur|--to-cyp --csv=COLUMN [OPTION]... [FILE]...
+Converts between Cyprus pounds and euro at a fixed rate.
+Without options it opens the converter window.
+
+With --to-eur or --to-cyp it converts each AMOUNT, or each line of the
+standard input, and writes one result per line. It needs no display.
+A value is given as --rate=R or as --rate R.
+
+</source>
+        <translation>Kullanım: valutor [--help | --version]
+          valutor --to-eur|--to-cyp [SEÇENEK]... [TUTAR]...
+          valutor --to-eur|--to-cyp --csv=SÜTUN [SEÇENEK]... [DOSYA]...
+Kıbrıs lirası ile euro arasında sabit kurla dönüştürme yapar.
+Seçeneksiz başlatılınca dönüştürme penceresini açar.
+
+--to-eur ya da --to-cyp ile her TUTARI ya da standart girdinin her satırını
+dönüştürür ve her satıra bir sonuç yazar. Ekran gerektirmez.
+Bir değer --rate=R ya da --rate R biçiminde verilir.
+
+</translation>
+    </message>
+    <message>
+        <source>
+By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact
+decimals, one rounding to the cent, a half away from zero (-1463.185
+gives -1463.19); every result is written to the cent, at any size.
+The window&apos;s rule, which --rate and --stored-rate choose, is the one
+the converter window uses unless Official EU Rules is on: the amount
+times the rate (divided by it to pounds) in binary floating point,
+rounded to the cent, a half away from zero.
+
+Examples:
+  valutor --to-eur 12.44 27.91       21.26 and 47.69, one a line
+  valutor --to-eur --csv=Amount ledger.csv &gt; ledger-eur.csv
+                                     adds the column &quot;Amount (EUR)&quot;
+
+Exit status: 0 when every amount was converted, 1 when an amount or an
+input could not be, or the results could not be written, 2 for a usage
+error.
+
+The manual page tells more: man valutor
+</source>
+        <translation>
+Başka bir kural verilmezse AB&apos;nin resmî kuralları geçerlidir:
+1 EUR = 0.585274 CYP, tam ondalık hesap, sente tek yuvarlama,
+yarım sıfırdan uzağa (-1463.185, -1463.19 olur); her sonuç, her
+büyüklükte, sentine kadar yazılır.
+--rate ve --stored-rate ile seçilen pencerenin kuralı, Resmî AB
+Kuralları kapalıyken dönüştürme penceresinin kullandığı kuraldır: tutar
+kurla çarpılır (liraya dönüştürmede kura bölünür), ikili kayan noktayla
+hesaplanır, sente yuvarlanır, yarım sıfırdan uzağa.
+
+Örnekler:
+  valutor --to-eur 12.44 27.91       21.26 ve 47.69, her satıra bir
+  valutor --to-eur --csv=Amount ledger.csv &gt; ledger-eur.csv
+                                     &quot;Amount (EUR)&quot; sütununu ekler
+
+Çıkış durumu: tüm tutarlar dönüştürüldüyse 0, bir tutar ya da girdi
+dönüştürülemediyse ya da sonuçlar yazılamadıysa 1, kullanım hatasında 2.
+
+Ayrıntılar kılavuz sayfasında: man valutor
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount; with --locale or --document it reads as %2</source>
+        <extracomment>%1 is the text given, %2 the amount it reads as: &quot;12,44&quot; ... reads as 12.44.</extracomment>
+        <translation>&quot;%1&quot; bir tutar değil; --locale ya da --document ile %2 olarak okunur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount; with --locale it reads as %2</source>
+        <translation>&quot;%1&quot; bir tutar değil; --locale ile %2 olarak okunur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount; with --document it reads as %2</source>
+        <translation>&quot;%1&quot; bir tutar değil; --document ile %2 olarak okunur</translation>
     </message>
 </context>
 <context>
@@ -1008,10 +1094,6 @@ Değiştirilsin mi?</translation>
         <translation>Kullanılan kuralların dayanağı</translation>
     </message>
     <message>
-        <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half rounded up.</source>
-        <translation>Resmî AB kuralları: 1 EUR = 0,585274 CYP, 1135/2007 sayılı Konsey Tüzüğü (AT); 1103/97 sayılı Konsey Tüzüğü (AT), Madde 4 ve 5 uyarınca dönüştürülür: kur olduğu gibi kullanılır, hiçbir zaman tersine çevrilmez ya da yuvarlanmaz; sonuç en yakın sente bir kez yuvarlanır, yarım sent yukarı yuvarlanır.</translation>
-    </message>
-    <message>
         <source>Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of the regulations.</source>
         <extracomment>%1 is the rate in EURO per Cyprus pound, %2 the day it was set (2027-01-04).</extracomment>
         <translation>Kur %1: kayıtlı kur, 1 CYP = %1 EUR, %2 tarihinde belirlendi. Bu, tüzüklerin öngördüğü yöntem değildir.</translation>
@@ -1226,6 +1308,10 @@ Değiştirilsin mi?</translation>
         <extracomment>%1 lines converted of %2; %3 the numbers of the lines that did not convert.</extracomment>
         <translation>%2 satırın %1 tanesi dönüştürüldü; dönüştürülemeyen satırlar: %3.</translation>
     </message>
+    <message>
+        <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half away from zero.</source>
+        <translation>Resmî AB kuralları: 1 EUR = 0,585274 CYP, 1135/2007 sayılı Konsey Tüzüğü (AT); 1103/97 sayılı Konsey Tüzüğü (AT), Madde 4 ve 5 uyarınca dönüştürülür: kur olduğu gibi kullanılır, hiçbir zaman tersine çevrilmez ya da yuvarlanmaz; sonuç en yakın sente bir kez yuvarlanır, yarım sent sıfırdan uzağa yuvarlanır.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAbout</name>
@@ -1293,11 +1379,11 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>&amp;Pounds to euro</source>
-        <translation>&amp;Liradan euroya</translation>
+        <translation>&amp;Liradan Euro&apos;ya</translation>
     </message>
     <message>
         <source>&amp;Euro to pounds</source>
-        <translation>&amp;Eurodan liraya</translation>
+        <translation>&amp;Euro&apos;dan liraya</translation>
     </message>
     <message>
         <source>Paste &amp;List</source>

@@ -371,7 +371,7 @@ bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) cons
             basis = tr("Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; "
                        "converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used "
                        "as it stands, never inverted or rounded, and the result rounded once to the "
-                       "nearest cent, a half rounded up.");
+                       "nearest cent, a half away from zero.");
         } else if (rule.rateDateStored) {
             //: %1 is the rate in EURO per Cyprus pound, %2 the day it was set (2027-01-04).
             basis = tr("Rate %1: the stored rate, 1 CYP = %1 EUR, set on %2. This is not the method of "

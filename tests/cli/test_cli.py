@@ -22,6 +22,7 @@ from decimal import ROUND_HALF_UP, Decimal, localcontext
 PROGRAM = None
 LOCPATH = None
 OFFICIAL = Decimal("0.585274")
+NO_STORED_RATE = "valutor: no rate is stored in the settings file; the built-in rate 1.708601 applies\n"
 REGULATION = "Reg. (EC) 1103/97 art. 4-5; 1 EUR = 0.585274 CYP (Reg. (EC) 1135/2007)"
 
 
@@ -172,17 +173,22 @@ class CommandLineTest(unittest.TestCase):
         cases = [
             ("result just below", ["--to-eur", "--rate=2", "4999999999999.99"], 0, "9999999999999.98\n", ""),
             ("result at the limit", ["--to-eur", "--rate=2", "5000000000000"], 1, "",
-             'line 1: "5000000000000"' + limit),
-            ("euro result at the limit", ["--to-cyp", "--rate=0.5", "5e12"], 1, "", 'line 1: "5e12"' + limit),
+             'valutor: "5000000000000"' + limit),
+            ("euro result at the limit", ["--to-cyp", "--rate=0.5", "5e12"], 1, "", 'valutor: "5e12"' + limit),
             ("amount at the limit, small result", ["--to-eur", "--rate=0.001", "1e13"], 1, "",
-             'line 1: "1e13"' + limit),
-            ("explained", ["--to-eur", "--rate=2", "--explain", "1e20"], 1, "", 'line 1: "1e20"' + limit),
+             'valutor: "1e13"' + limit),
+            ("explained", ["--to-eur", "--rate=2", "--explain", "1e20"], 1, "", 'valutor: "1e20"' + limit),
             ("stored rate", ["--to-eur", "--stored-rate", "99999999999999999999"], 1, "",
-             'line 1: "99999999999999999999"' + limit),
+             NO_STORED_RATE + 'valutor: "99999999999999999999"' + limit),
+            ("a line of the standard input", ["--to-eur", "--rate=2", "--", "-"], 1, "", 'line 2: "5e12"' + limit),
         ]
         for name, arguments, status, out, err in cases:
             with self.subTest(name):
-                self.assertRun(self.run_program(*arguments), status, out, err)
+                stdin = b"1\n5e12\n" if arguments[-1] == "-" else b""
+                if stdin:
+                    arguments = arguments[:-2]
+                    out = "2.00\n"
+                self.assertRun(self.run_program(*arguments, stdin=stdin), status, out, err)
 
     def test_rate_uses_the_windows_rule(self):
         amounts = ["12.44", "100", "1000.005", "-3.3", "2.675"]
@@ -229,6 +235,28 @@ class CommandLineTest(unittest.TestCase):
                 with open(path, "rb") as file:
                     self.assertEqual(file.read(), content)
 
+    def test_stored_rate_says_which_rate_applies_and_explain_names_its_day(self):
+        os.mkdir(self.config)
+        path = os.path.join(self.config, "valutor.ini")
+        built_in = "100 CYP at the rate 1.708601 EUR per CYP (the built-in rate): 170.8601000000 before rounding, " \
+                   "170.86 EUR\n"
+        cases = [
+            ("a rate and its day", b"[Rate]\nLast=2.5\nDate=01/01/2008\n",
+             "100 CYP at the rate 2.5 EUR per CYP (stored on 2008-01-01): 250.0000000000 before rounding, "
+             "250.00 EUR\n", ""),
+            ("a rate without a day", b"[Rate]\nLast=2.5\n",
+             "100 CYP at the rate 2.5 EUR per CYP (stored with no date): 250.0000000000 before rounding, "
+             "250.00 EUR\n", ""),
+            ("no rate in its section", b"Last=abc\n", built_in, NO_STORED_RATE),
+            ("a rate that is no number", b"[Rate]\nLast=abc\nDate=01/01/2008\n", built_in,
+             'valutor: the stored rate "abc" is not a positive number; the built-in rate 1.708601 applies\n'),
+        ]
+        for name, content, out, err in cases:
+            with self.subTest(name):
+                with open(path, "wb") as file:
+                    file.write(content)
+                self.assertRun(self.run_program("--to-eur", "--stored-rate", "--explain", "100"), 0, out, err)
+
     def test_explain(self):
         run = self.run_program("--to-eur", "--explain", "12.44", "0.00292637")
         self.assertRun(run, 0)
@@ -246,8 +274,20 @@ class CommandLineTest(unittest.TestCase):
         comma = {"LOCPATH": LOCPATH, "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"}
         # Scripts get the same bytes whatever the locale.
         self.assertRun(self.run_program("--to-eur", "12.44", env=comma), 0, official("12.44") + "\n")
-        run = self.run_program("--to-eur", "12,44", env=comma)
-        self.assertRun(run, 1, "", 'line 1: "12,44" is not an amount\n')
+        # A comma amount that --locale or --document would read says so.
+        cases = [
+            (["12,44"], b"", comma, 'valutor: "12,44" is not an amount; with --locale or --document it reads as 12.44\n'),
+            ([], b"1\n12,44\n", comma,
+             'line 2: "12,44" is not an amount; with --locale or --document it reads as 12.44\n'),
+            (["12,44"], b"", {}, 'valutor: "12,44" is not an amount; with --document it reads as 12.44\n'),
+            (["1,2,3"], b"", comma, 'valutor: "1,2,3" is not an amount\n'),
+            (["--document", "12,4,4"], b"", comma, 'valutor: "12,4,4" is not an amount\n'),
+        ]
+        for arguments, stdin, env, message in cases:
+            with self.subTest(arguments=arguments, stdin=stdin):
+                run = self.run_program("--to-eur", *arguments, stdin=stdin, env=env)
+                self.assertEqual(run.status, 1)
+                self.assertEqual(run.err.decode(), message)
         run = self.run_program("--to-eur", "--locale", "12,44", env=comma)
         self.assertRun(run, 0, official("12.44").replace(".", ",") + "\n")
 
@@ -283,19 +323,23 @@ class CommandLineTest(unittest.TestCase):
     def test_document_errors(self):
         cases = [
             ("--to-eur", "\u00a315.000",
-             'line 1: "\u00a315.000" is ambiguous: 15000 with --decimal=comma, 15.000 with --decimal=point\n'),
-            ("--to-eur", "\u20ac5", 'line 1: "\u20ac5" is in euro, not in Cyprus pounds\n'),
-            ("--to-eur", "1,250", 'line 1: "1,250" is ambiguous: 1.250 with --decimal=comma, 1250 with --decimal=point\n'),
-            ("--to-cyp", "CYP 5", 'line 1: "CYP 5" is in Cyprus pounds, not in euro\n'),
-            ("--to-eur", "1.00.000", 'line 1: "1.00.000" is not an amount\n'),
-            ("--to-cyp", "\u20ac5 mils", 'line 1: "\u20ac5 mils" is not an amount\n'),
-            ("--to-cyp", "250 mils", 'line 1: "250 mils" is in Cyprus pounds, not in euro\n'),
+             '"\u00a315.000" is ambiguous: 15000 with --decimal=comma, 15.000 with --decimal=point\n'),
+            ("--to-eur", "\u20ac5", '"\u20ac5" is in euro, not in Cyprus pounds\n'),
+            ("--to-eur", "1,250", '"1,250" is ambiguous: 1.250 with --decimal=comma, 1250 with --decimal=point\n'),
+            ("--to-cyp", "CYP 5", '"CYP 5" is in Cyprus pounds, not in euro\n'),
+            ("--to-eur", "1.00.000", '"1.00.000" is not an amount\n'),
+            ("--to-cyp", "\u20ac5 mils", '"\u20ac5 mils" is not an amount\n'),
+            ("--to-cyp", "250 mils", '"250 mils" is in Cyprus pounds, not in euro\n'),
             ("--to-eur", "\u00a35.250",
-             'line 1: "\u00a35.250" is ambiguous: 5250 with --decimal=comma, 5.250 with --decimal=point\n'),
+             '"\u00a35.250" is ambiguous: 5250 with --decimal=comma, 5.250 with --decimal=point\n'),
         ]
+        # An argument is quoted by itself; a line of the standard input is
+        # named by its number.
         for flag, text, message in cases:
             with self.subTest(text):
-                self.assertRun(self.run_program(flag, "--document", text), 1, "", message)
+                self.assertRun(self.run_program(flag, "--document", text), 1, "", "valutor: " + message)
+                self.assertRun(self.run_program(flag, "--document", stdin=(text + "\n").encode()), 1, "",
+                               "line 1: " + message)
 
     # ----------------------------------------------------------- CSV
 
@@ -382,7 +426,9 @@ class CommandLineTest(unittest.TestCase):
         self.assertRun(run, 1, "%s\n%s\n\n%s\n\n%s\n" % (official("1"), official("2"), official("4"), official("6")),
                        'line 3: "abc" is not an amount\nline 5: "" is not an amount\n')
         run = self.run_program("--to-eur", "1", "2e400")
-        self.assertRun(run, 1, official("1") + "\n", 'line 2: "2e400" is beyond the range of amounts\n')
+        self.assertRun(run, 1, official("1") + "\n", 'valutor: "2e400" is beyond the range of amounts\n')
+        run = self.run_program("--to-eur", "--keep-going", "1", "abc", "2")
+        self.assertRun(run, 1, "%s\n\n%s\n" % (official("1"), official("2")), 'valutor: "abc" is not an amount\n')
 
     def test_usage_errors_exit_2_with_one_line(self):
         cases = [
@@ -407,6 +453,55 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual(message.count("\n"), 1, message)
                 self.assertTrue(message.startswith("valutor: ") and "valutor --help" in message, message)
 
+    def test_every_argument_with_a_dash_is_the_command_lines(self):
+        # A mistyped or unknown option is answered on the command line, with
+        # a display as without one; a negative amount after a mode is an
+        # amount; Qt's own options still go to the window.
+        with_display = {"DISPLAY": ":9999", "WAYLAND_DISPLAY": "no-such-wayland"}
+        unknown = 'valutor: unknown option "%s" (see valutor --help)\n'
+        cases = [
+            ("a mistyped mode", ["--to-euro", "12"], 2, "", unknown % "--to-euro"),
+            ("a short option", ["-h"], 2, "", unknown % "-h"),
+            ("a short option after a mode", ["--to-eur", "-h", "12"], 2, "", unknown % "-h"),
+            ("a mistyped option with a value", ["--to-eur", "--rates=2", "12"], 2, "", unknown % "--rates"),
+            ("a switch given a value", ["--to-eur", "--explain=yes", "12"], 2, "",
+             "valutor: --explain takes no value (see valutor --help)\n"),
+            ("a value missing at the end", ["--to-eur", "12", "--rate"], 2, "",
+             "valutor: --rate needs a value: --rate=R (see valutor --help)\n"),
+            ("an amount without a mode", ["-5"], 2, "",
+             "valutor: say which way: --to-eur or --to-cyp (see valutor --help)\n"),
+            ("negative amounts after a mode", ["--to-eur", "-2500", "-.5", "-1e3"], 0,
+             "".join(official(a) + "\n" for a in ("-2500", "-.5", "-1e3")), ""),
+            ("a negative document amount", ["--to-eur", "--document", "-\u00a312,44"], 0, official("-12.44") + "\n", ""),
+            ("a Qt option and an unknown one", ["-platform", "xcb", "--bogus"], 2, "", unknown % "--bogus"),
+        ]
+        for name, arguments, status, out, err in cases:
+            for display in (False, True):
+                with self.subTest(name, display=display):
+                    run = self.run_program(*arguments, env=with_display if display else None)
+                    self.assertRun(run, status, out, err)
+        no_display = "valutor: no graphical display found; start it from a desktop session\n"
+        for arguments in (["-platform", "xcb"], ["--platform", "xcb"], ["-style=fusion"], ["-reverse", "12"]):
+            with self.subTest(arguments=arguments):
+                self.assertRun(self.run_program(*arguments), 1, "", no_display)
+
+    def test_a_value_follows_its_option_or_an_equals_sign(self):
+        pairs = [
+            (["--to-eur", "--rate=1.7", "12.44"], ["--to-eur", "--rate", "1.7", "12.44"]),
+            (["--to-eur", "--document", "--decimal=comma", "\u00a315.000"],
+             ["--to-eur", "--document", "--decimal", "comma", "\u00a315.000"]),
+        ]
+        for joined, apart in pairs:
+            with self.subTest(apart=apart):
+                expected = self.run_program(*joined)
+                self.assertRun(expected, 0, err="")
+                self.assertRun(self.run_program(*apart), 0, expected.out.decode(), "")
+        content = b"a;Amount\nx;100\n"
+        joined = self.csv_run(content, "--csv=Amount", "--separator=;")
+        apart = self.csv_run(content, "--csv", "Amount", "--separator", ";")
+        self.assertEqual(apart.out, joined.out)
+        self.assertEqual(apart.out.decode(), "a;Amount;Amount (EUR)\nx;100;%s\n" % official("100"))
+
     def test_long_lines_and_binary_input(self):
         mebibyte = 1024 * 1024
         run = self.run_program("--to-eur", stdin=b"1\n" + b"1" * (mebibyte + 1) + b"\n2\n")
@@ -416,10 +511,16 @@ class CommandLineTest(unittest.TestCase):
         self.assertRun(run, 0, "0.00\n")
         run = self.run_program("--to-eur", "--csv=1", stdin=b"a\n\"" + b"x" * (mebibyte + 10) + b"\"\n")
         self.assertRun(run, 1, "a,a (EUR)\n", "line 2: a record longer than 1 MiB\n")
-        for data in (b"1\n\xff\xfe\x00\x01\n", b"1\n\xc3\x28\n", b"1\n\xed\xa0\x80\n"):
+        # Stray bytes, a broken pair, a surrogate, overlong forms, beyond
+        # U+10FFFF, a sequence cut by the line's end, after ASCII or not.
+        for data in (b"1\n\xff\xfe\x00\x01\n", b"1\n\xc3\x28\n", b"1\n\xed\xa0\x80\n", b"1\n\xc0\xaf\n",
+                     b"1\n5\xe0\x80\xaf\n", b"1\n\xf4\x90\x80\x80\n", b"1\n12\xe2\x82\n", b"1\n\x80\n"):
             with self.subTest(data=data):
                 run = self.run_program("--to-eur", stdin=data)
                 self.assertRun(run, 1, official("1") + "\n", "line 2: bytes that are not UTF-8\n")
+        # A byte order mark that starts a line is no part of it; inside, it is.
+        run = self.run_program("--to-eur", "--keep-going", stdin=b"\xef\xbb\xbf12\n1\xef\xbb\xbf\n")
+        self.assertRun(run, 1, official("12") + "\n\n", 'line 2: "1\ufeff" is not an amount\n')
         run = self.run_program("--to-eur", stdin=b"1\x002\n")
         self.assertRun(run, 1, "", 'line 1: "1?2" is not an amount\n')
         with open("/dev/urandom", "rb") as random_bytes:
@@ -495,16 +596,36 @@ class CommandLineTest(unittest.TestCase):
                        "--decimal=point|comma", "--csv=COLUMN", "--separator", "--no-header", "--keep-going",
                        "--version", "Exit status"):
             self.assertIn(option, text)
+        # Where to read more, what the window's rule is, two examples, and
+        # one rounding said one way.
+        self.assertIn("man valutor", text)
+        self.assertIn("The window's rule", text)
+        self.assertEqual(text.count("\n  valutor --to-"), 2, text)
+        self.assertIn("a half away from zero (-1463.185\ngives -1463.19)", text)
+        self.assertNotIn("rounded up", text)
+        # The options' help starts in one column.
+        for line in text.splitlines():
+            if line.startswith("  --") and not line.startswith("  --decimal"):
+                self.assertEqual(line[21 - 1], " ", line)
+                self.assertNotEqual(line[21], " ", line)
         self.assertRun(self.run_program("--version"), 0, "Valutor 1.1\n")
         self.assertEqual(os.listdir(self.home), [])
 
     def test_messages_follow_the_language_results_never_do(self):
-        for language, words in (("el", "\u03b3\u03c1\u03b1\u03bc\u03bc\u03ae 2"), ("tr", "sat\u0131r 2")):
+        for language, words, line in (("el", "\u03b4\u03b5\u03bd \u03b5\u03af\u03bd\u03b1\u03b9 \u03c0\u03bf\u03c3\u03cc",
+                                        "\u03b3\u03c1\u03b1\u03bc\u03bc\u03ae 2"),
+                                       ("tr", "bir tutar de\u011fil", "sat\u0131r 2")):
             with self.subTest(language):
-                run = self.run_program("--to-eur", "1", "abc", env={"LANGUAGE": language, "LANG": "C.UTF-8"})
+                environment = {"LANGUAGE": language, "LANG": "C.UTF-8"}
+                run = self.run_program("--to-eur", "1", "abc", env=environment)
                 self.assertEqual(run.status, 1)
                 self.assertEqual(run.out.decode(), official("1") + "\n")
                 self.assertIn(words, run.err.decode())
+                self.assertIn('abc', run.err.decode())
+                run = self.run_program("--to-eur", stdin=b"1\nabc\n", env=environment)
+                self.assertEqual(run.status, 1)
+                self.assertEqual(run.out.decode(), official("1") + "\n")
+                self.assertIn(line, run.err.decode())
                 self.assertIn('abc', run.err.decode())
                 run = self.run_program("--help", env={"LANGUAGE": language, "LANG": "C.UTF-8"})
                 self.assertNotIn("Converts between", run.out.decode())

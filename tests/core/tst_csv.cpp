@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ private slots:
     void unclosedQuote();
     void separator_data();
     void separator();
+    void firstRecordIsReadByTheSeparatorFound();
     void quoting();
 };
 
@@ -31,21 +33,26 @@ Records readAll(const std::string &input, char separator, std::string &rejoined)
     Records records;
     std::string_view rest = input;
     std::vector<csv::Field> fields;
+    std::size_t lines = 0;
     while (!rest.empty()) {
-        const csv::RecordEnd end = csv::findRecordEnd(rest, std::string(1, separator), true);
-        if (end.status != csv::RecordEnd::Complete)
+        const bool atStart = rest.data() == input.data();
+        const csv::Record end = csv::scanRecord(rest, separator, true, atStart, fields);
+        if (end.status != csv::Record::Complete)
             return {};
-        const std::string_view record = rest.substr(0, end.contentEnd);
-        csv::splitFields(record, separator, fields);
+        const std::string_view record = end.bytes(rest);
         std::vector<std::string> values;
         for (const csv::Field &field : fields) {
             // Every field's raw bytes are a piece of the record, in order.
-            values.push_back(csv::fieldValue(record.substr(field.begin, field.end - field.begin)));
+            values.push_back(csv::fieldValue(csv::fieldBytes(record, field)));
         }
         records.push_back(values);
+        lines += end.lines;
         rejoined += rest.substr(0, end.next);
         rest = rest.substr(end.next);
     }
+    // The records count every line break of the input, quoted ones too.
+    if (lines != static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')))
+        return {};
     return records;
 }
 
@@ -72,6 +79,9 @@ void TestCsv::records_data()
         << QByteArray("5\" tall,3\n") << ',' << Records{{"5\" tall", "3"}};
     QTest::newRow("short record") << QByteArray("a,b,c\n1\n") << ',' << Records{{"a", "b", "c"}, {"1"}};
     QTest::newRow("tab") << QByteArray("a\tb\n") << '\t' << Records{{"a", "b"}};
+    QTest::newRow("byte order mark taken at the start only")
+        << QByteArray("\xEF\xBB\xBF\"a\",b\n\xEF\xBB\xBF" "1\n") << ','
+        << Records{{"a", "b"}, {"\xEF\xBB\xBF" "1"}};
 }
 
 void TestCsv::records()
@@ -92,15 +102,16 @@ void TestCsv::records()
 void TestCsv::recordEndsAtEveryChunkBoundary()
 {
     const std::string input = "\"a\"\"\r\n\",\"b\"\r\nnext\n";
-    const csv::RecordEnd whole = csv::findRecordEnd(input, ",", true);
-    QCOMPARE(whole.status, csv::RecordEnd::Complete);
+    std::vector<csv::Field> fields;
+    const csv::Record whole = csv::scanRecord(input, ',', true, true, fields);
+    QCOMPARE(whole.status, csv::Record::Complete);
     QCOMPARE(whole.contentEnd, std::size_t(11));
     QCOMPARE(whole.next, std::size_t(13));
     for (std::size_t cut = 0; cut < input.size(); ++cut) {
-        const csv::RecordEnd part = csv::findRecordEnd(std::string_view(input).substr(0, cut), ",", false);
-        if (part.status == csv::RecordEnd::NeedMore)
+        const csv::Record part = csv::scanRecord(std::string_view(input).substr(0, cut), ',', false, true, fields);
+        if (part.status == csv::Record::NeedMore)
             continue;
-        QCOMPARE(part.status, csv::RecordEnd::Complete);
+        QCOMPARE(part.status, csv::Record::Complete);
         QCOMPARE(part.contentEnd, whole.contentEnd);
         QCOMPARE(part.next, whole.next);
     }
@@ -108,8 +119,12 @@ void TestCsv::recordEndsAtEveryChunkBoundary()
 
 void TestCsv::unclosedQuote()
 {
-    QCOMPARE(csv::findRecordEnd("a,\"open\nb,c\n", ",", true).status, csv::RecordEnd::UnclosedQuote);
-    QCOMPARE(csv::findRecordEnd("a,\"open\nb,c\n", ",", false).status, csv::RecordEnd::NeedMore);
+    std::vector<csv::Field> fields;
+    QCOMPARE(csv::scanRecord("a,\"open\nb,c\n", ',', true, true, fields).status, csv::Record::UnclosedQuote);
+    QCOMPARE(csv::scanRecord("a,\"open\nb,c\n", ',', false, true, fields).status, csv::Record::NeedMore);
+    // A byte order mark's first bytes at the end of what was read: the next
+    // bytes tell.
+    QCOMPARE(csv::scanRecord("\xEF\xBB", ',', false, true, fields).status, csv::Record::NeedMore);
 }
 
 void TestCsv::separator_data()
@@ -128,7 +143,32 @@ void TestCsv::separator()
 {
     QFETCH(QByteArray, record);
     QFETCH(char, separator);
-    QCOMPARE(csv::detectSeparator(record.toStdString()), separator);
+    std::vector<csv::Field> fields;
+    char found = 0;
+    const std::string text = record.toStdString();
+    QCOMPARE(csv::scanFirstRecord(text, true, true, fields, found).status, csv::Record::Complete);
+    QCOMPARE(found, separator);
+}
+
+// The first record ends where the separator found says: a quote opens a
+// field after that separator only.
+void TestCsv::firstRecordIsReadByTheSeparatorFound()
+{
+    const std::string input = "\"a;b\";\"c\nd\";e\n1;2;3\n";
+    std::vector<csv::Field> fields;
+    char separator = 0;
+    const csv::Record first = csv::scanFirstRecord(input, true, true, fields, separator);
+    QCOMPARE(separator, ';');
+    QCOMPARE(first.next, input.find("1;2"));
+    QCOMPARE(first.lines, std::size_t(2));
+    QCOMPARE(fields.size(), std::size_t(3));
+    QCOMPARE(csv::fieldValue(csv::fieldBytes(first.bytes(input), fields[1])), std::string("c\nd"));
+    // Read in pieces, nothing is known before every reading ends: here the
+    // reading by "," has ended at the LF, the one by ";" has not.
+    char untouched = 0;
+    QCOMPARE(csv::scanFirstRecord(std::string_view(input).substr(0, 12), false, true, fields, untouched).status,
+             csv::Record::NeedMore);
+    QCOMPARE(untouched, char(0));
 }
 
 void TestCsv::quoting()
@@ -137,6 +177,11 @@ void TestCsv::quoting()
     QCOMPARE(csv::quoteField("12,50", ','), std::string("\"12,50\""));
     QCOMPARE(csv::quoteField("12,50", ';'), std::string("12,50"));
     QCOMPARE(csv::quoteField("Amount \"A\" (EUR)", ','), std::string("\"Amount \"\"A\"\" (EUR)\""));
+    // Blanks at either end, which some readers drop, and line breaks.
+    QCOMPARE(csv::quoteField(" 12.50", ','), std::string("\" 12.50\""));
+    QCOMPARE(csv::quoteField("12.50 ", ';'), std::string("\"12.50 \""));
+    QCOMPARE(csv::quoteField("a\rb", ','), std::string("\"a\rb\""));
+    QCOMPARE(csv::quoteField("", ','), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestCsv)

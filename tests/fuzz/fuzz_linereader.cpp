@@ -8,7 +8,8 @@
 // amount converts, through the official rule, to the cents worked out here
 // in GMP integers from the line's digits.
 // The CSV record reader, on the same stream in the same pieces, must give
-// the records that the CSV rules find in the whole stream at once.
+// the records that the CSV scanner finds in the whole stream at once, with
+// the separator given or found from the first record.
 
 #include "cli/streamreader.h"
 #include "core/csv.h"
@@ -29,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -204,24 +206,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return static_cast<long>(piece);
         },
         maxLine, chunk);
-    const std::string_view separators(",", 1);
+    // The separator given, or (by the first byte) found from the first
+    // record as the command line does without --separator.
+    const bool detect = data[0] / 64 >= 2;
+    char separator = detect ? 0 : ',';
+    char wholeSeparator = separator;
+    std::vector<csv::Field> fields;
+    std::vector<csv::Field> wholeFields;
     rest = delivered;
-    if (records.takeByteOrderMark()) {
-        check(rest.substr(0, 3) == "\xEF\xBB\xBF", "a byte order mark that the stream does not start with");
-        rest.remove_prefix(3);
-    } else if (!fails || delivered.size() >= 3) {
-        check(rest.substr(0, 3) != "\xEF\xBB\xBF", "a byte order mark left in the stream");
-    }
+    bool atStart = true;
     for (;;) {
         std::string_view record;
         std::string_view lineBreak;
         std::size_t lines = 0;
-        const stream::RecordReader::Result result = records.next(separators, record, lineBreak, lines);
+        const stream::RecordReader::Result result = records.next(separator, record, lineBreak, lines, fields);
+        const csv::Record end = wholeSeparator != 0
+                                    ? csv::scanRecord(rest, wholeSeparator, !fails, atStart, wholeFields)
+                                    : csv::scanFirstRecord(rest, !fails, atStart, wholeFields, wholeSeparator);
+        if (atStart && end.status != csv::Record::NeedMore) {
+            // A record too long or cut short by a read error may be given
+            // up before its start is read.
+            if (result != stream::RecordReader::ReadError && result != stream::RecordReader::TooLong)
+                check(records.byteOrderMark() == end.byteOrderMark, "a byte order mark the stream has not");
+            rest.remove_prefix(end.begin);
+        }
+        const std::size_t begin = atStart ? end.begin : 0;
+        atStart = false;
         if (result == stream::RecordReader::ReadError) {
             check(fails, "a read error that the stream never gave");
             // Only a record the stream does not end within its bytes.
-            const csv::RecordEnd end = csv::findRecordEnd(rest, separators, false);
-            check(end.status != csv::RecordEnd::Complete || end.contentEnd > maxLine || end.next == 0,
+            check(end.status != csv::Record::Complete || end.contentEnd - begin > maxLine || end.next == begin,
                   "a read error where a whole record stood");
             return 0;
         }
@@ -229,25 +243,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             check(result == stream::RecordReader::End, "no end where the stream ends");
             return 0;
         }
-        const csv::RecordEnd end = csv::findRecordEnd(rest, separators, !fails);
         if (result == stream::RecordReader::End)
             check(false, "an end before the stream's");
         if (result == stream::RecordReader::UnclosedQuote) {
-            check(!fails && end.status == csv::RecordEnd::UnclosedQuote, "an unclosed quote the stream has not");
+            check(!fails && end.status == csv::Record::UnclosedQuote, "an unclosed quote the stream has not");
             return 0;
         }
         if (result == stream::RecordReader::TooLong) {
-            check(end.status != csv::RecordEnd::Complete || end.contentEnd > maxLine || rest.size() > maxLine + 1,
+            check(end.status != csv::Record::Complete || end.contentEnd - begin > maxLine
+                      || rest.size() > maxLine + 1,
                   "a record called too long that is not");
             return 0;
         }
-        check(end.status == csv::RecordEnd::Complete, "a record the stream does not hold");
-        check(record == rest.substr(0, end.contentEnd), "a record's bytes are not the stream's");
-        check(lineBreak == rest.substr(end.contentEnd, end.next - end.contentEnd), "a record's line break");
-        std::size_t newlines = 0;
-        for (std::size_t i = 0; i < end.next; ++i)
-            newlines += rest[i] == '\n' ? 1 : 0;
-        check(lines == newlines, "a record's line count");
-        rest.remove_prefix(end.next);
+        check(end.status == csv::Record::Complete, "a record the stream does not hold");
+        check(separator == wholeSeparator, "a separator the first record does not give");
+        check(record == rest.substr(0, end.contentEnd - begin), "a record's bytes are not the stream's");
+        check(lineBreak == rest.substr(end.contentEnd - begin, end.next - end.contentEnd), "a record's line break");
+        check(lines == end.lines, "a record's line count");
+        check(fields.size() == wholeFields.size(), "a record's fields");
+        rest.remove_prefix(end.next - begin);
     }
 }
