@@ -28,14 +28,16 @@ jobs=$(nproc 2>/dev/null || echo 2)
 #
 # What the program needs to build and run. Since qt6-svg 6.7.2-5 (Debian 13)
 # the SVG icon and image plugins, which draw the window icon and the menu
-# pictures, ship in qt6-svg-plugins; before, libqt6svg6 held them.
+# pictures, ship in qt6-svg-plugins; before, libqt6svg6 held them. Debian
+# 13's libxlsxwriter names the system's minizip in its pkg-config file
+# without depending on its -dev package.
 run_packages=(
   g++ make cmake pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   qt6-svg-plugins?
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libjpeg-dev libgmp-dev libxcb1-dev
-  libxlsxwriter-dev zlib1g-dev
+  libxlsxwriter-dev libminizip-dev zlib1g-dev
   fonts-wine fonts-dejavu-core
 )
 # What the tests add: a display for the real-program check (and xrandr, to
