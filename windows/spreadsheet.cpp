@@ -12,7 +12,7 @@
 namespace {
 
 // Column widths in characters.
-constexpr double kColumnWidths[Statement::ColumnCount] = {26, 12, 6, 7, 14, 9, 18, 18, 14, 9, 14, 9, 14, 9, 44};
+constexpr double kColumnWidths[Statement::ColumnCount] = {26, 12, 6, 7, 14, 14, 9, 18, 18, 14, 9, 14, 9, 14, 9, 44};
 
 // A number text that a spreadsheet's number (a double) holds as written:
 // at most 15 significant digits.
@@ -206,6 +206,9 @@ QByteArray statementSpreadsheet(const Statement &statement, QString *error)
                 break;
             case Statement::Amount:
                 numberFormat = line.amountIsNumber ? amount : nullptr;
+                break;
+            case Statement::ReadAs:
+                numberFormat = amount;
                 break;
             case Statement::Result:
             case Statement::OtherResult:

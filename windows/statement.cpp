@@ -240,6 +240,18 @@ QString Statement::lineRanges(const QList<int> &numbers)
     return parts.join(QStringLiteral(", "));
 }
 
+QString Statement::listAmount(const QString &currency, const ConversionEntry &entry)
+{
+    if (entry.readAs.isEmpty())
+        return money(currency, entry.amount);
+    const QString read = money(currency, entry.readAs);
+    // "329,276.72" reads as it stands: no need to say so.
+    if (entry.readAs == entry.amount || read == money(currency, entry.amount)
+        || QStringView(read).sliced(currency.size() + 1) == QStringView(entry.amount).trimmed())
+        return read;
+    return tr("%1 (read as %2)").arg(entry.amount, read);
+}
+
 QString Statement::notConverted(const QString &converted, const QList<int> &failed)
 {
     if (failed.size() == 1)
@@ -312,11 +324,12 @@ bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) cons
             return false;
         for (const ConversionEntry &entry : item.entries) {
             if (!entry.converted()) {
-                //: %1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".
+                //: %1 is the line number, %2 the line's text, %3 why it did not convert ("not an amount",
+                //: "ambiguous: 15 or 15000 pounds", "marked in euro").
                 if (!put(Kind::Body, 1,
                           tr("Line %1: %2 \u2014 %3")
                               .arg(entry.line)
-                              .arg(entry.amount, recordText::failure(entry.failure))))
+                              .arg(entry.amount, recordText::failure(entry, item.direction))))
                     return false;
                 continue;
             }
@@ -328,7 +341,7 @@ bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) cons
             if (!put(Kind::Body, 1,
                       tr("Line %1: %2 \u2192 %3 (exact %4; by the other rule %5)")
                           .arg(entry.line)
-                          .arg(money(from, entry.amount), money(to, entry.result), money(to, entry.exact), other)))
+                          .arg(listAmount(from, entry), money(to, entry.result), money(to, entry.exact), other)))
                 return false;
             if (entry.otherDiffers() && !put(Kind::Body, 2, anotherCent(entry)))
                 return false;
@@ -343,7 +356,7 @@ bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) cons
             converted = notConverted(converted, failed);
         if (!put(Kind::Body, 1, converted))
             return false;
-        if (failed.size() == lineCount) {
+        if (totals.none()) {
             if (!put(Kind::Body, 1, tr("No line of the list converted, so it has no totals.")))
                 return false;
             continue;
@@ -351,7 +364,7 @@ bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) cons
         if (!put(Kind::Body, 1, tr("Sum of the rounded results: %1").arg(money(to, totals.sumOfResults)))
             //: %1 is the sum of the amounts of a list, %2 that sum converted.
             || !put(Kind::Body, 1,
-                     tr("Total of the amounts, %1, converted once: %2")
+                     tr("Total of the amounts (%1), converted once: %2")
                          .arg(money(from, totals.amountTotal),
                               totals.convertedOnce.isEmpty() ? tr("out of range")
                                                              : money(to, totals.convertedOnce))))
@@ -416,6 +429,8 @@ QString Statement::columnTitle(int column)
     case List: return tr("List");
     case LineNumber: return tr("Line");
     case Amount: return tr("Amount");
+    //: The column of the amount a pasted text was read as and converted.
+    case ReadAs: return tr("Read as");
     case AmountCurrency: return tr("Amount currency");
     case Rule: return tr("Rule");
     case Exact: return tr("Exact value");
@@ -452,10 +467,12 @@ void Statement::forEachRow(const std::function<void(const Row &)> &visit) const
             c[AmountCurrency] = from;
             if (!entry.converted()) {
                 c[Amount] = entry.amount;
-                c[Note] = recordText::failure(entry.failure);
+                c[Note] = recordText::failure(entry, item.direction);
             } else {
-                line.amountIsNumber = true;
-                c[Amount] = point(entry.amount);
+                const QString converted = entry.readAs.isEmpty() ? entry.amount : entry.readAs;
+                line.amountIsNumber = converted == entry.amount;
+                c[Amount] = line.amountIsNumber ? point(entry.amount) : entry.amount;
+                c[ReadAs] = point(converted);
                 c[Exact] = point(entry.exact);
                 c[Result] = point(entry.result);
                 c[ResultCurrency] = to;
@@ -481,7 +498,7 @@ void Statement::forEachRow(const std::function<void(const Row &)> &visit) const
         if (!failed.isEmpty())
             converted = notConverted(converted, failed);
         total(QString::number(lineCount - failed.size()), QString(), converted, true);
-        if (failed.size() == lineCount) {
+        if (item.totals.none()) {
             total(QString(), QString(), tr("No line of the list converted, so it has no totals."));
             continue;
         }

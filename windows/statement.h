@@ -65,13 +65,15 @@ public:
 
     // The columns of the statement's table (CSV and spreadsheet).
     enum Column {
-        Time, Direction, List, LineNumber, Amount, AmountCurrency, Rule, Exact, Result, ResultCurrency,
+        Time, Direction, List, LineNumber, Amount, ReadAs, AmountCurrency, Rule, Exact, Result, ResultCurrency,
         OtherResult, AnotherCent, Total, TotalCurrency, Note, ColumnCount
     };
     static QString columnTitle(int column);
-    // One row of the table: numbers with point decimals and no grouping;
-    // Amount is the text as typed where the line did not convert
-    // (amountIsNumber false). A list's totals are rows of their own, with
+    // One row of the table: numbers with point decimals and no grouping.
+    // Amount is the text as typed or pasted, a number (amountIsNumber) where
+    // it is the plain amount converted; ReadAs the amount converted, in every
+    // row that converted ("ΛΚ1.000,00": 1000.00). A line that did not convert
+    // gives its reason in Note. A list's totals are rows of their own, with
     // their figures in Total, never in Result.
     struct Row
     {
@@ -103,6 +105,9 @@ public:
     static QString lineRanges(const QList<int> &numbers);
 
 private:
+    // A list line's amount with its currency and, where the text pasted
+    // reads otherwise, that text: "ΛΚ1.000,00 (read as CYP 1,000.00)".
+    static QString listAmount(const QString &currency, const ConversionEntry &entry);
     static QString notConverted(const QString &converted, const QList<int> &failed);
 
     ConversionHistory m_history;

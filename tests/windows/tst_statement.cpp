@@ -95,6 +95,8 @@ private slots:
     void rateBasisSaysWhatWasStored_data();
     void rateBasisSaysWhatWasStored();
     void totalsSayWhatTheyLeaveOut();
+    void listLinesSayHowTheyRead_data();
+    void listLinesSayHowTheyRead();
     void spreadsheetReadsBack();
     void typedSuffixChoosesTheFormat_data();
     void typedSuffixChoosesTheFormat();
@@ -246,7 +248,7 @@ void TestStatement::datesAndAmountsReadTheSameEverywhere()
         QVERIFY2(!text.contains(ambiguous), qPrintable(ambiguous));
 
     const QByteArray csv = statement.csv();
-    QVERIFY(csv.contains("\r\n2027-01-04T04:18:36+02:00,CYP \xe2\x86\x92 EUR,,,1000000,CYP,Rate 1.708601,"));
+    QVERIFY(csv.contains("\r\n2027-01-04T04:18:36+02:00,CYP \xe2\x86\x92 EUR,,,1000000,1000000,CYP,Rate 1.708601,"));
     QVERIFY(!csv.contains(decimal == u',' ? "21,25" : "no comma decimals"));
 
     // UTC itself is written as an offset too.
@@ -313,6 +315,51 @@ void TestStatement::totalsSayWhatTheyLeaveOut()
     QCOMPARE(rows[10].cells[Statement::Total] + rows[10].cells[Statement::TotalCurrency], QStringLiteral("239.80EUR"));
     QCOMPARE(rows[14].cells[Statement::Total], QString());
     QCOMPARE(rows[14].cells[Statement::Note], QStringLiteral("No line of the list converted, so it has no totals."));
+}
+
+// A pasted line as the history window reads it: the text as pasted and,
+// where it reads otherwise, the amount converted; a line that did not
+// convert says why, in the window's words, in the text and in the table.
+void TestStatement::listLinesSayHowTheyRead_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("line");   // in the text
+    QTest::addColumn<QString>("amount"); // the table's Amount, Read as and Note
+    QTest::addColumn<QString>("readAs");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("a plain amount reads as it stands")
+        << "12.44" << "Line 1: CYP 12.44 \u2192 EUR 21.26 " << "12.44" << "12.44" << "";
+    QTest::newRow("grouped as written: no read-as")
+        << "329,276.72" << "Line 1: CYP 329,276.72 \u2192 " << "329,276.72" << "329276.72" << "";
+    QTest::newRow("a Greek mark and comma decimals")
+        << "\u039B\u039A1.000,00" << "Line 1: \u039B\u039A1.000,00 (read as CYP 1,000.00) \u2192 EUR 1,708.60 "
+        << "\u039B\u039A1.000,00" << "1000.00" << "";
+    QTest::newRow("ambiguous: both readings")
+        << "\u00A315.000" << "Line 1: \u00A315.000 \u2014 ambiguous: 15 or 15000 pounds\n" << "\u00A315.000" << ""
+        << "ambiguous: 15 or 15000 pounds";
+    QTest::newRow("marked in the currency converted to")
+        << "\u20AC5" << "Line 1: \u20AC5 \u2014 marked in euro\n" << "\u20AC5" << "" << "marked in euro";
+    QTest::newRow("not an amount") << "abc" << "Line 1: abc \u2014 not an amount\n" << "abc" << "" << "not an amount";
+}
+
+void TestStatement::listLinesSayHowTheyRead()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, line);
+    QFETCH(QString, amount);
+    QFETCH(QString, readAs);
+    QFETCH(QString, note);
+    ConversionHistory history;
+    history.add(list(state(true), pasted));
+    const Statement statement(history, kMade);
+    const QString text = statement.plainText();
+    QVERIFY2(text.contains(line), qPrintable(text));
+    QList<Statement::Row> rows;
+    statement.forEachRow([&rows](const Statement::Row &row) { rows.append(row); });
+    QCOMPARE(rows.first().cells[Statement::Amount], amount);
+    QCOMPARE(rows.first().cells[Statement::ReadAs], readAs);
+    QCOMPARE(rows.first().cells[Statement::Note], note);
+    QCOMPARE(rows.first().amountIsNumber, amount == readAs);
 }
 
 // The spreadsheet as a reader sees it: numbers where the figures are, the
