@@ -122,7 +122,7 @@ QString otherResult(const ConversionEntry &entry)
     return entry.otherResult;
 }
 
-QString listCount(const HistoryItem &item)
+QString listCount(const HistoryItem &item, bool everyLine)
 {
     // The numbers of the first lines not converted; the rest counted.
     constexpr int kNumbersNamed = 12;
@@ -140,18 +140,23 @@ QString listCount(const HistoryItem &item)
         //: %1 is the number of lines of a list, all of which converted.
         return Statement::tr("All %1 lines converted.").arg(lines);
     }
-    QStringList numbers;
-    for (const ConversionEntry &entry : item.entries) {
-        if (entry.converted())
-            continue;
-        if (numbers.size() == kNumbersNamed)
-            break;
-        numbers << QString::number(entry.line);
+    QString named;
+    if (everyLine) {
+        named = Statement::lineRanges(failedLines(item));
+    } else {
+        QStringList numbers;
+        for (const ConversionEntry &entry : item.entries) {
+            if (entry.converted())
+                continue;
+            if (numbers.size() == kNumbersNamed)
+                break;
+            numbers << QString::number(entry.line);
+        }
+        named = numbers.join(QStringLiteral(", "));
+        if (totals.failedLines > kNumbersNamed)
+            //: %1 is a list of line numbers, %2 how many more lines did not convert.
+            named = Statement::tr("%1 and %2 more").arg(named).arg(totals.failedLines - kNumbersNamed);
     }
-    QString named = numbers.join(QStringLiteral(", "));
-    if (totals.failedLines > kNumbersNamed)
-        //: %1 is a list of line numbers, %2 how many more lines did not convert.
-        named = Statement::tr("%1 and %2 more").arg(named).arg(totals.failedLines - kNumbersNamed);
     if (totals.failedLines == 1)
         //: %1 lines converted of %2; %3 the number of the one line that did not convert.
         return Statement::tr("Converted %1 of %2 lines; line %3 did not.").arg(totals.convertedLines).arg(lines).arg(named);
@@ -252,15 +257,6 @@ QString Statement::listAmount(const QString &currency, const ConversionEntry &en
     return tr("%1 (read as %2)").arg(entry.amount, read);
 }
 
-QString Statement::notConverted(const QString &converted, const QList<int> &failed)
-{
-    if (failed.size() == 1)
-        //: %1 is "Lines converted: 3 of 4", %2 the number of the line not converted.
-        return tr("%1; not converted: line %2").arg(converted, lineRanges(failed));
-    //: %1 is "Lines converted: 3 of 9", %2 the numbers of the lines not converted ("2, 5–9").
-    return tr("%1; not converted: lines %2").arg(converted, lineRanges(failed));
-}
-
 QString Statement::title() const
 {
     return tr("Conversion Statement");
@@ -347,20 +343,10 @@ bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) cons
                 return false;
         }
         const ListTotals &totals = item.totals;
-        const QList<int> failed = failedLines(item);
-        const qsizetype lineCount = item.entries.size();
-        QString converted =
-            //: %1 lines of a list of %2 lines were converted.
-            tr("Lines converted: %1 of %2").arg(lineCount - failed.size()).arg(lineCount);
-        if (!failed.isEmpty())
-            converted = notConverted(converted, failed);
-        if (!put(Kind::Body, 1, converted))
+        if (!put(Kind::Body, 1, recordText::listCount(item, true)))
             return false;
-        if (totals.none()) {
-            if (!put(Kind::Body, 1, tr("No line of the list converted, so it has no totals.")))
-                return false;
+        if (totals.none())
             continue;
-        }
         if (!put(Kind::Body, 1, tr("Sum of the rounded results: %1").arg(money(to, totals.sumOfResults)))
             //: %1 is the sum of the amounts of a list, %2 that sum converted.
             || !put(Kind::Body, 1,
@@ -483,8 +469,6 @@ void Statement::forEachRow(const std::function<void(const Row &)> &visit) const
         }
         if (!item.isList)
             continue;
-        const QList<int> failed = failedLines(item);
-        const qsizetype lineCount = item.entries.size();
         const auto total = [&](const QString &figure, const QString &currency, const QString &note,
                                bool count = false) {
             Row totalRow = row;
@@ -494,14 +478,9 @@ void Statement::forEachRow(const std::function<void(const Row &)> &visit) const
             totalRow.cells[Note] = note;
             visit(totalRow);
         };
-        QString converted = tr("Lines converted: %1 of %2").arg(lineCount - failed.size()).arg(lineCount);
-        if (!failed.isEmpty())
-            converted = notConverted(converted, failed);
-        total(QString::number(lineCount - failed.size()), QString(), converted, true);
-        if (item.totals.none()) {
-            total(QString(), QString(), tr("No line of the list converted, so it has no totals."));
+        total(QString::number(item.totals.convertedLines), QString(), recordText::listCount(item, true), true);
+        if (item.totals.none())
             continue;
-        }
         total(point(item.totals.sumOfResults), to, tr("Sum of the rounded results"));
         total(point(item.totals.amountTotal), from, tr("Total of the amounts"));
         if (item.totals.convertedOnce.isEmpty())

@@ -341,7 +341,7 @@ void TestFormHistory::statementAsPdfAndCsv()
                                               "EUR", "21.26", "yes"}));
     QCOMPARE(cells(3).mid(2, 4), QStringList({"1", "2", "n/a", ""}));
     QCOMPARE(cells(3).last(), QStringLiteral("not an amount"));
-    QCOMPARE(cells(6).mid(13), QStringList({"3", "", "Lines converted: 3 of 4; not converted: line 2"}));
+    QCOMPARE(cells(6).mid(13), QStringList({"3", "", "Converted 3 of 4 lines; line 2 did not."}));
     QCOMPARE(cells(7).mid(13, 2), QStringList({"239.81", "EUR"}));
     QCOMPARE(cells(8).mid(13, 2), QStringList({"140.35", "CYP"}));
     QCOMPARE(cells(9).mid(13, 2), QStringList({"239.80", "EUR"}));

@@ -161,7 +161,7 @@ void TestStatement::hundredThousandLinesAsPdf()
     for (auto match = lineNumber.globalMatch(text); match.hasNext(); ++expected)
         QCOMPARE(match.next().captured(1).toInt(), expected);
     QCOMPARE(expected - 1, 100000);
-    QVERIFY(text.contains(QStringLiteral("Lines converted: 100000 of 100000")));
+    QVERIFY(text.contains(QStringLiteral("All 100000 lines converted.")));
     QVERIFY(text.contains(QStringLiteral("Official EU rules")));
 }
 
@@ -296,25 +296,24 @@ void TestStatement::totalsSayWhatTheyLeaveOut()
     history.add(list(state(true), QStringLiteral("a\nb")));
     const Statement statement(history, kMade);
     const QString text = statement.plainText();
-    QVERIFY2(text.contains(QStringLiteral("Lines converted: 3 of 7; not converted: lines 2, 4\u20135, 7\n")),
+    QVERIFY2(text.contains(QStringLiteral("Converted 3 of 7 lines; lines 2, 4\u20135, 7 did not.\n")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Sum of the rounded results: EUR 239.81\n")));
-    QVERIFY(text.contains(QStringLiteral("Lines converted: 0 of 2; not converted: lines 1\u20132\n"
-                                         "   No line of the list converted, so it has no totals.\n")));
+    QVERIFY(text.contains(QStringLiteral("   None of the 2 lines converted: no totals.\n\n")));
     QCOMPARE(text.count(QStringLiteral("Sum of the rounded results")), 1);
 
     QList<Statement::Row> rows;
     statement.forEachRow([&rows](const Statement::Row &row) { rows.append(row); });
-    QCOMPARE(rows.size(), 7 + 4 + 2 + 2);
+    QCOMPARE(rows.size(), 7 + 4 + 2 + 1);
     for (const Statement::Row &row : rows.mid(7, 4))
         QVERIFY(row.cells[Statement::Result].isEmpty());
     QCOMPARE(rows[7].cells[Statement::Total], QStringLiteral("3"));
-    QCOMPARE(rows[7].cells[Statement::Note], QStringLiteral("Lines converted: 3 of 7; not converted: lines 2, 4\u20135, 7"));
+    QCOMPARE(rows[7].cells[Statement::Note], QStringLiteral("Converted 3 of 7 lines; lines 2, 4\u20135, 7 did not."));
     QCOMPARE(rows[8].cells[Statement::Total] + rows[8].cells[Statement::TotalCurrency], QStringLiteral("239.81EUR"));
     QCOMPARE(rows[9].cells[Statement::Total] + rows[9].cells[Statement::TotalCurrency], QStringLiteral("140.35CYP"));
     QCOMPARE(rows[10].cells[Statement::Total] + rows[10].cells[Statement::TotalCurrency], QStringLiteral("239.80EUR"));
-    QCOMPARE(rows[14].cells[Statement::Total], QString());
-    QCOMPARE(rows[14].cells[Statement::Note], QStringLiteral("No line of the list converted, so it has no totals."));
+    QCOMPARE(rows[13].cells[Statement::Total], QStringLiteral("0"));
+    QCOMPARE(rows[13].cells[Statement::Note], QStringLiteral("None of the 2 lines converted: no totals."));
 }
 
 // A pasted line as the history window reads it: the text as pasted and,
