@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTimeZone>
 
+#include <clocale>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -382,8 +383,16 @@ void TestStatement::spreadsheetReadsBack()
     history.add(single(state(false), QStringLiteral("1000000")));
     history.add(list(state(true), QStringLiteral("12.44\nx\n27.91\n100")));
     const QString path = m_dir->filePath(QStringLiteral("statement.xlsx"));
+    // Written under a decimal comma's LC_NUMERIC where the system has one,
+    // as a Greek or Turkish desktop runs the program.
+    const QByteArray numericBefore = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char *comma : {"el_GR.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, comma))
+            break;
+    }
     const statementFile::Outcome outcome =
         statementFile::write(Statement(history, kMade), path, statementFile::Format::Spreadsheet);
+    std::setlocale(LC_NUMERIC, numericBefore.constData());
     QVERIFY2(outcome.status == statementFile::Outcome::Written, qPrintable(outcome.reason));
     const QString json = run(python, {QStringLiteral("-c"), QStringLiteral(R"(
 import json, sys, openpyxl
