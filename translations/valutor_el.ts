@@ -1024,7 +1024,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 (another cent)</source>
-        <translation>%1 (άλλο σεντ)</translation>
+        <translation>%1 (άλλο λεπτό)</translation>
     </message>
     <message>
         <source>List of 1 line</source>
@@ -1071,7 +1071,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Line %1: %2 — %3</source>
-        <extracomment>%1 is the line number, %2 the line&apos;s text, %3 &quot;not an amount&quot; or &quot;out of range&quot;.</extracomment>
+        <extracomment>%1 is the line number, %2 the line&apos;s text, %3 why it did not convert (&quot;not an amount&quot;, &quot;ambiguous: 15 or 15000 pounds&quot;, &quot;marked in euro&quot;).</extracomment>
         <translation>Γραμμή %1: %2 — %3</translation>
     </message>
     <message>
@@ -1085,7 +1085,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Total of the amounts, %1, converted once: %2</source>
-        <translation>Σύνολο των ποσών (%1) με μία μετατροπή: %2</translation>
+        <translation type="vanished">Σύνολο των ποσών (%1) με μία μετατροπή: %2</translation>
     </message>
     <message>
         <source>The two totals differ: adding the rounded results is not the same as converting the total once.</source>
@@ -1163,21 +1163,21 @@ Do you want to replace it?</source>
     <message>
         <source>%1; not converted: line %2</source>
         <extracomment>%1 is &quot;Lines converted: 3 of 4&quot;, %2 the number of the line not converted.</extracomment>
-        <translation>%1· δεν μετατράπηκε: γραμμή %2</translation>
+        <translation type="vanished">%1· δεν μετατράπηκε: γραμμή %2</translation>
     </message>
     <message>
         <source>%1; not converted: lines %2</source>
         <extracomment>%1 is &quot;Lines converted: 3 of 9&quot;, %2 the numbers of the lines not converted (&quot;2, 5–9&quot;).</extracomment>
-        <translation>%1· δεν μετατράπηκαν: γραμμές %2</translation>
+        <translation type="vanished">%1· δεν μετατράπηκαν: γραμμές %2</translation>
     </message>
     <message>
         <source>Lines converted: %1 of %2</source>
         <extracomment>%1 lines of a list of %2 lines were converted.</extracomment>
-        <translation>Γραμμές που μετατράπηκαν: %1 από %2</translation>
+        <translation type="vanished">Γραμμές που μετατράπηκαν: %1 από %2</translation>
     </message>
     <message>
         <source>No line of the list converted, so it has no totals.</source>
-        <translation>Καμία γραμμή του καταλόγου δεν μετατράπηκε, γι&apos; αυτό δεν έχει σύνολα.</translation>
+        <translation type="vanished">Καμία γραμμή του καταλόγου δεν μετατράπηκε, γι&apos; αυτό δεν έχει σύνολα.</translation>
     </message>
     <message>
         <source>Rate %1: the built-in rate, 1 CYP = %1 EUR, in force since no other rate was stored. This is not the method of the regulations.</source>
@@ -1313,6 +1313,15 @@ Do you want to replace it?</source>
     <message>
         <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half away from zero.</source>
         <translation>Επίσημοι κανόνες ΕΕ: 1 EUR = 0,585274 CYP, Κανονισμός (ΕΚ) αριθ. 1135/2007 του Συμβουλίου· μετατροπή κατά τον Κανονισμό (ΕΚ) αριθ. 1103/97 του Συμβουλίου, άρθρα 4 και 5: η ισοτιμία χρησιμοποιείται ως έχει, χωρίς αντιστροφή ή στρογγυλοποίηση, και το αποτέλεσμα στρογγυλοποιείται μία φορά στο πλησιέστερο λεπτό, με το μισό λεπτό να στρογγυλοποιείται μακριά από το μηδέν.</translation>
+    </message>
+    <message>
+        <source>Total of the amounts (%1), converted once: %2</source>
+        <translation>Σύνολο των ποσών (%1) με μία μετατροπή: %2</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <extracomment>The column of the amount a pasted text was read as and converted.</extracomment>
+        <translation>Διαβάστηκε ως</translation>
     </message>
 </context>
 <context>

@@ -1069,7 +1069,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Line %1: %2 — %3</source>
-        <extracomment>%1 is the line number, %2 the line&apos;s text, %3 &quot;not an amount&quot; or &quot;out of range&quot;.</extracomment>
+        <extracomment>%1 is the line number, %2 the line&apos;s text, %3 why it did not convert (&quot;not an amount&quot;, &quot;ambiguous: 15 or 15000 pounds&quot;, &quot;marked in euro&quot;).</extracomment>
         <translation>Satır %1: %2 — %3</translation>
     </message>
     <message>
@@ -1083,7 +1083,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Total of the amounts, %1, converted once: %2</source>
-        <translation>Tutarların toplamı (%1) tek seferde dönüştürülünce: %2</translation>
+        <translation type="vanished">Tutarların toplamı (%1) tek seferde dönüştürülünce: %2</translation>
     </message>
     <message>
         <source>The two totals differ: adding the rounded results is not the same as converting the total once.</source>
@@ -1161,21 +1161,21 @@ Değiştirilsin mi?</translation>
     <message>
         <source>%1; not converted: line %2</source>
         <extracomment>%1 is &quot;Lines converted: 3 of 4&quot;, %2 the number of the line not converted.</extracomment>
-        <translation>%1; dönüştürülemeyen: %2. satır</translation>
+        <translation type="vanished">%1; dönüştürülemeyen: %2. satır</translation>
     </message>
     <message>
         <source>%1; not converted: lines %2</source>
         <extracomment>%1 is &quot;Lines converted: 3 of 9&quot;, %2 the numbers of the lines not converted (&quot;2, 5–9&quot;).</extracomment>
-        <translation>%1; dönüştürülemeyen satırlar: %2</translation>
+        <translation type="vanished">%1; dönüştürülemeyen satırlar: %2</translation>
     </message>
     <message>
         <source>Lines converted: %1 of %2</source>
         <extracomment>%1 lines of a list of %2 lines were converted.</extracomment>
-        <translation>Dönüştürülen satırlar: %2 satırdan %1</translation>
+        <translation type="vanished">Dönüştürülen satırlar: %2 satırdan %1</translation>
     </message>
     <message>
         <source>No line of the list converted, so it has no totals.</source>
-        <translation>Listenin hiçbir satırı dönüştürülemedi, bu yüzden toplamı yok.</translation>
+        <translation type="vanished">Listenin hiçbir satırı dönüştürülemedi, bu yüzden toplamı yok.</translation>
     </message>
     <message>
         <source>Rate %1: the built-in rate, 1 CYP = %1 EUR, in force since no other rate was stored. This is not the method of the regulations.</source>
@@ -1312,6 +1312,15 @@ Değiştirilsin mi?</translation>
         <source>Official EU rules: 1 EUR = 0.585274 CYP, Council Regulation (EC) No 1135/2007; converted by Council Regulation (EC) No 1103/97, Articles 4 and 5: the rate used as it stands, never inverted or rounded, and the result rounded once to the nearest cent, a half away from zero.</source>
         <translation>Resmî AB kuralları: 1 EUR = 0,585274 CYP, 1135/2007 sayılı Konsey Tüzüğü (AT); 1103/97 sayılı Konsey Tüzüğü (AT), Madde 4 ve 5 uyarınca dönüştürülür: kur olduğu gibi kullanılır, hiçbir zaman tersine çevrilmez ya da yuvarlanmaz; sonuç en yakın sente bir kez yuvarlanır, yarım sent sıfırdan uzağa yuvarlanır.</translation>
     </message>
+    <message>
+        <source>Total of the amounts (%1), converted once: %2</source>
+        <translation>Tutarların toplamı (%1) tek seferde dönüştürülünce: %2</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <extracomment>The column of the amount a pasted text was read as and converted.</extracomment>
+        <translation>Okunan tutar</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAbout</name>
@@ -1379,11 +1388,11 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>&amp;Pounds to euro</source>
-        <translation>&amp;Liradan Euro&apos;ya</translation>
+        <translation>&amp;Liradan euroya</translation>
     </message>
     <message>
         <source>&amp;Euro to pounds</source>
-        <translation>&amp;Euro&apos;dan liraya</translation>
+        <translation>&amp;Eurodan liraya</translation>
     </message>
     <message>
         <source>Paste &amp;List</source>

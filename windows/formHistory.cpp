@@ -382,6 +382,7 @@ void TFrmHistory::btnSaveClick()
     QFileDialog dialog(this, tr("Save Statement"), QDir::home().filePath(tr("statement") + QStringLiteral(".pdf")),
                        pdf + QStringLiteral(";;") + csv + QStringLiteral(";;") + xlsx);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    placeWhenShown(&dialog);
     // A name typed without a suffix gets the chosen type's before the
     // dialog asks about replacing a file, so it asks about the file written.
     dialog.setDefaultSuffix(statementFile::suffix(statementFile::Format::Pdf));
@@ -480,6 +481,7 @@ void TFrmHistory::btnPrintClick()
     QPrinter printer;
     printer.setDocName(tr("Conversion Statement"));
     QPrintDialog dialog(&printer, this);
+    placeWhenShown(&dialog);
     if (dialog.exec() == QDialog::Accepted)
         printStatement(&printer);
 }

@@ -9,10 +9,13 @@
 #include <xlsxwriter.h>
 #include <zlib.h>
 
+#include <clocale>
+#include <locale.h>
+
 namespace {
 
 // Column widths in characters.
-constexpr double kColumnWidths[Statement::ColumnCount] = {26, 12, 6, 7, 14, 9, 18, 18, 14, 9, 14, 9, 14, 9, 44};
+constexpr double kColumnWidths[Statement::ColumnCount] = {26, 12, 6, 7, 14, 14, 9, 18, 18, 14, 9, 14, 9, 14, 9, 44};
 
 // A number text that a spreadsheet's number (a double) holds as written:
 // at most 15 significant digits.
@@ -136,10 +139,37 @@ bool holdsEveryRow(const QByteArray &zip, qint64 rows)
     return false;
 }
 
+// The C locale's numbers for this thread while it lives: the workbook
+// writes its numbers with printf, which would otherwise put the decimal
+// comma of a Greek or Turkish LC_NUMERIC into the file, and no spreadsheet
+// would read it.
+class PointDecimals
+{
+public:
+    PointDecimals()
+        : m_c(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))), m_before(m_c ? uselocale(m_c) : nullptr)
+    {
+    }
+    ~PointDecimals()
+    {
+        if (m_c) {
+            uselocale(m_before);
+            freelocale(m_c);
+        }
+    }
+    PointDecimals(const PointDecimals &) = delete;
+    PointDecimals &operator=(const PointDecimals &) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_before;
+};
+
 } // namespace
 
 QByteArray statementSpreadsheet(const Statement &statement, QString *error)
 {
+    const PointDecimals pointDecimals;
     QTemporaryDir folder;
     if (!folder.isValid()) {
         *error = folder.errorString();
@@ -206,6 +236,9 @@ QByteArray statementSpreadsheet(const Statement &statement, QString *error)
                 break;
             case Statement::Amount:
                 numberFormat = line.amountIsNumber ? amount : nullptr;
+                break;
+            case Statement::ReadAs:
+                numberFormat = amount;
                 break;
             case Statement::Result:
             case Statement::OtherResult:

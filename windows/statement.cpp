@@ -122,7 +122,7 @@ QString otherResult(const ConversionEntry &entry)
     return entry.otherResult;
 }
 
-QString listCount(const HistoryItem &item)
+QString listCount(const HistoryItem &item, bool everyLine)
 {
     // The numbers of the first lines not converted; the rest counted.
     constexpr int kNumbersNamed = 12;
@@ -140,18 +140,23 @@ QString listCount(const HistoryItem &item)
         //: %1 is the number of lines of a list, all of which converted.
         return Statement::tr("All %1 lines converted.").arg(lines);
     }
-    QStringList numbers;
-    for (const ConversionEntry &entry : item.entries) {
-        if (entry.converted())
-            continue;
-        if (numbers.size() == kNumbersNamed)
-            break;
-        numbers << QString::number(entry.line);
+    QString named;
+    if (everyLine) {
+        named = Statement::lineRanges(failedLines(item));
+    } else {
+        QStringList numbers;
+        for (const ConversionEntry &entry : item.entries) {
+            if (entry.converted())
+                continue;
+            if (numbers.size() == kNumbersNamed)
+                break;
+            numbers << QString::number(entry.line);
+        }
+        named = numbers.join(QStringLiteral(", "));
+        if (totals.failedLines > kNumbersNamed)
+            //: %1 is a list of line numbers, %2 how many more lines did not convert.
+            named = Statement::tr("%1 and %2 more").arg(named).arg(totals.failedLines - kNumbersNamed);
     }
-    QString named = numbers.join(QStringLiteral(", "));
-    if (totals.failedLines > kNumbersNamed)
-        //: %1 is a list of line numbers, %2 how many more lines did not convert.
-        named = Statement::tr("%1 and %2 more").arg(named).arg(totals.failedLines - kNumbersNamed);
     if (totals.failedLines == 1)
         //: %1 lines converted of %2; %3 the number of the one line that did not convert.
         return Statement::tr("Converted %1 of %2 lines; line %3 did not.").arg(totals.convertedLines).arg(lines).arg(named);
@@ -240,13 +245,16 @@ QString Statement::lineRanges(const QList<int> &numbers)
     return parts.join(QStringLiteral(", "));
 }
 
-QString Statement::notConverted(const QString &converted, const QList<int> &failed)
+QString Statement::listAmount(const QString &currency, const ConversionEntry &entry)
 {
-    if (failed.size() == 1)
-        //: %1 is "Lines converted: 3 of 4", %2 the number of the line not converted.
-        return tr("%1; not converted: line %2").arg(converted, lineRanges(failed));
-    //: %1 is "Lines converted: 3 of 9", %2 the numbers of the lines not converted ("2, 5–9").
-    return tr("%1; not converted: lines %2").arg(converted, lineRanges(failed));
+    if (entry.readAs.isEmpty())
+        return money(currency, entry.amount);
+    const QString read = money(currency, entry.readAs);
+    // "329,276.72" reads as it stands: no need to say so.
+    if (entry.readAs == entry.amount || read == money(currency, entry.amount)
+        || QStringView(read).sliced(currency.size() + 1) == QStringView(entry.amount).trimmed())
+        return read;
+    return tr("%1 (read as %2)").arg(entry.amount, read);
 }
 
 QString Statement::title() const
@@ -312,11 +320,12 @@ bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) cons
             return false;
         for (const ConversionEntry &entry : item.entries) {
             if (!entry.converted()) {
-                //: %1 is the line number, %2 the line's text, %3 "not an amount" or "out of range".
+                //: %1 is the line number, %2 the line's text, %3 why it did not convert ("not an amount",
+                //: "ambiguous: 15 or 15000 pounds", "marked in euro").
                 if (!put(Kind::Body, 1,
                           tr("Line %1: %2 \u2014 %3")
                               .arg(entry.line)
-                              .arg(entry.amount, recordText::failure(entry.failure))))
+                              .arg(entry.amount, recordText::failure(entry, item.direction))))
                     return false;
                 continue;
             }
@@ -328,30 +337,20 @@ bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) cons
             if (!put(Kind::Body, 1,
                       tr("Line %1: %2 \u2192 %3 (exact %4; by the other rule %5)")
                           .arg(entry.line)
-                          .arg(money(from, entry.amount), money(to, entry.result), money(to, entry.exact), other)))
+                          .arg(listAmount(from, entry), money(to, entry.result), money(to, entry.exact), other)))
                 return false;
             if (entry.otherDiffers() && !put(Kind::Body, 2, anotherCent(entry)))
                 return false;
         }
         const ListTotals &totals = item.totals;
-        const QList<int> failed = failedLines(item);
-        const qsizetype lineCount = item.entries.size();
-        QString converted =
-            //: %1 lines of a list of %2 lines were converted.
-            tr("Lines converted: %1 of %2").arg(lineCount - failed.size()).arg(lineCount);
-        if (!failed.isEmpty())
-            converted = notConverted(converted, failed);
-        if (!put(Kind::Body, 1, converted))
+        if (!put(Kind::Body, 1, recordText::listCount(item, true)))
             return false;
-        if (failed.size() == lineCount) {
-            if (!put(Kind::Body, 1, tr("No line of the list converted, so it has no totals.")))
-                return false;
+        if (totals.none())
             continue;
-        }
         if (!put(Kind::Body, 1, tr("Sum of the rounded results: %1").arg(money(to, totals.sumOfResults)))
             //: %1 is the sum of the amounts of a list, %2 that sum converted.
             || !put(Kind::Body, 1,
-                     tr("Total of the amounts, %1, converted once: %2")
+                     tr("Total of the amounts (%1), converted once: %2")
                          .arg(money(from, totals.amountTotal),
                               totals.convertedOnce.isEmpty() ? tr("out of range")
                                                              : money(to, totals.convertedOnce))))
@@ -416,6 +415,8 @@ QString Statement::columnTitle(int column)
     case List: return tr("List");
     case LineNumber: return tr("Line");
     case Amount: return tr("Amount");
+    //: The column of the amount a pasted text was read as and converted.
+    case ReadAs: return tr("Read as");
     case AmountCurrency: return tr("Amount currency");
     case Rule: return tr("Rule");
     case Exact: return tr("Exact value");
@@ -452,10 +453,12 @@ void Statement::forEachRow(const std::function<void(const Row &)> &visit) const
             c[AmountCurrency] = from;
             if (!entry.converted()) {
                 c[Amount] = entry.amount;
-                c[Note] = recordText::failure(entry.failure);
+                c[Note] = recordText::failure(entry, item.direction);
             } else {
-                line.amountIsNumber = true;
-                c[Amount] = point(entry.amount);
+                const QString converted = entry.readAs.isEmpty() ? entry.amount : entry.readAs;
+                line.amountIsNumber = converted == entry.amount;
+                c[Amount] = line.amountIsNumber ? point(entry.amount) : entry.amount;
+                c[ReadAs] = point(converted);
                 c[Exact] = point(entry.exact);
                 c[Result] = point(entry.result);
                 c[ResultCurrency] = to;
@@ -466,8 +469,6 @@ void Statement::forEachRow(const std::function<void(const Row &)> &visit) const
         }
         if (!item.isList)
             continue;
-        const QList<int> failed = failedLines(item);
-        const qsizetype lineCount = item.entries.size();
         const auto total = [&](const QString &figure, const QString &currency, const QString &note,
                                bool count = false) {
             Row totalRow = row;
@@ -477,14 +478,9 @@ void Statement::forEachRow(const std::function<void(const Row &)> &visit) const
             totalRow.cells[Note] = note;
             visit(totalRow);
         };
-        QString converted = tr("Lines converted: %1 of %2").arg(lineCount - failed.size()).arg(lineCount);
-        if (!failed.isEmpty())
-            converted = notConverted(converted, failed);
-        total(QString::number(lineCount - failed.size()), QString(), converted, true);
-        if (failed.size() == lineCount) {
-            total(QString(), QString(), tr("No line of the list converted, so it has no totals."));
+        total(QString::number(item.totals.convertedLines), QString(), recordText::listCount(item, true), true);
+        if (item.totals.none())
             continue;
-        }
         total(point(item.totals.sumOfResults), to, tr("Sum of the rounded results"));
         total(point(item.totals.amountTotal), from, tr("Total of the amounts"));
         if (item.totals.convertedOnce.isEmpty())

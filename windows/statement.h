@@ -29,9 +29,11 @@ QString amount(const ConversionEntry &entry);
 // The other rule's result and, where it gives another cent, by how much:
 // "21.25 (differs by 0.01)".
 QString otherResult(const ConversionEntry &entry);
-// What a list's totals leave out: "Converted 3 of 5 lines; not converted:
-// lines 2 and 4", or "None of the 2 lines converted: no totals".
-QString listCount(const HistoryItem &item);
+// What a list's totals leave out: "Converted 3 of 5 lines; lines 2, 4 did
+// not.", or "None of the 2 lines converted: no totals."; the first lines not
+// converted named and the rest counted, or with everyLine every one, runs
+// joined ("2, 5–9").
+QString listCount(const HistoryItem &item, bool everyLine = false);
 // "List of 3 lines", "List of 1 line".
 QString listOfLines(qsizetype count);
 // The date and time as the statement writes them.
@@ -65,13 +67,15 @@ public:
 
     // The columns of the statement's table (CSV and spreadsheet).
     enum Column {
-        Time, Direction, List, LineNumber, Amount, AmountCurrency, Rule, Exact, Result, ResultCurrency,
+        Time, Direction, List, LineNumber, Amount, ReadAs, AmountCurrency, Rule, Exact, Result, ResultCurrency,
         OtherResult, AnotherCent, Total, TotalCurrency, Note, ColumnCount
     };
     static QString columnTitle(int column);
-    // One row of the table: numbers with point decimals and no grouping;
-    // Amount is the text as typed where the line did not convert
-    // (amountIsNumber false). A list's totals are rows of their own, with
+    // One row of the table: numbers with point decimals and no grouping.
+    // Amount is the text as typed or pasted, a number (amountIsNumber) where
+    // it is the plain amount converted; ReadAs the amount converted, in every
+    // row that converted ("ΛΚ1.000,00": 1000.00). A line that did not convert
+    // gives its reason in Note. A list's totals are rows of their own, with
     // their figures in Total, never in Result.
     struct Row
     {
@@ -103,7 +107,9 @@ public:
     static QString lineRanges(const QList<int> &numbers);
 
 private:
-    static QString notConverted(const QString &converted, const QList<int> &failed);
+    // A list line's amount with its currency and, where the text pasted
+    // reads otherwise, that text: "ΛΚ1.000,00 (read as CYP 1,000.00)".
+    static QString listAmount(const QString &currency, const ConversionEntry &entry);
 
     ConversionHistory m_history;
     QDateTime m_made;

@@ -336,17 +336,17 @@ void TestFormHistory::statementAsPdfAndCsv()
     // and three totals, each figure in the Total column with its currency.
     QCOMPARE(rows.size(), 1 + 1 + 4 + 4);
     const auto cells = [&](int i) { return rows[i].toVariant().toStringList(); };
-    QCOMPARE(cells(0).size(), 15);
-    QCOMPARE(cells(1).mid(4, 8), QStringList({"12.44", "CYP", "Rate 1.708601", "21.2549964400", "21.25", "EUR",
-                                              "21.26", "yes"}));
-    QCOMPARE(cells(3).mid(2, 3), QStringList({"1", "2", "n/a"}));
+    QCOMPARE(cells(0).size(), 16);
+    QCOMPARE(cells(1).mid(4, 9), QStringList({"12.44", "12.44", "CYP", "Rate 1.708601", "21.2549964400", "21.25",
+                                              "EUR", "21.26", "yes"}));
+    QCOMPARE(cells(3).mid(2, 4), QStringList({"1", "2", "n/a", ""}));
     QCOMPARE(cells(3).last(), QStringLiteral("not an amount"));
-    QCOMPARE(cells(6).mid(12), QStringList({"3", "", "Lines converted: 3 of 4; not converted: line 2"}));
-    QCOMPARE(cells(7).mid(12, 2), QStringList({"239.81", "EUR"}));
-    QCOMPARE(cells(8).mid(12, 2), QStringList({"140.35", "CYP"}));
-    QCOMPARE(cells(9).mid(12, 2), QStringList({"239.80", "EUR"}));
+    QCOMPARE(cells(6).mid(13), QStringList({"3", "", "Converted 3 of 4 lines; line 2 did not."}));
+    QCOMPARE(cells(7).mid(13, 2), QStringList({"239.81", "EUR"}));
+    QCOMPARE(cells(8).mid(13, 2), QStringList({"140.35", "CYP"}));
+    QCOMPARE(cells(9).mid(13, 2), QStringList({"239.80", "EUR"}));
     for (int i = 6; i <= 9; ++i)
-        QVERIFY(cells(i)[8].isEmpty()); // nothing in the Result column
+        QVERIFY(cells(i)[9].isEmpty()); // nothing in the Result column
     QVERIFY(m_recorder.boxes().isEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTimeZone>
 
+#include <clocale>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -95,6 +96,8 @@ private slots:
     void rateBasisSaysWhatWasStored_data();
     void rateBasisSaysWhatWasStored();
     void totalsSayWhatTheyLeaveOut();
+    void listLinesSayHowTheyRead_data();
+    void listLinesSayHowTheyRead();
     void spreadsheetReadsBack();
     void typedSuffixChoosesTheFormat_data();
     void typedSuffixChoosesTheFormat();
@@ -159,7 +162,7 @@ void TestStatement::hundredThousandLinesAsPdf()
     for (auto match = lineNumber.globalMatch(text); match.hasNext(); ++expected)
         QCOMPARE(match.next().captured(1).toInt(), expected);
     QCOMPARE(expected - 1, 100000);
-    QVERIFY(text.contains(QStringLiteral("Lines converted: 100000 of 100000")));
+    QVERIFY(text.contains(QStringLiteral("All 100000 lines converted.")));
     QVERIFY(text.contains(QStringLiteral("Official EU rules")));
 }
 
@@ -246,7 +249,7 @@ void TestStatement::datesAndAmountsReadTheSameEverywhere()
         QVERIFY2(!text.contains(ambiguous), qPrintable(ambiguous));
 
     const QByteArray csv = statement.csv();
-    QVERIFY(csv.contains("\r\n2027-01-04T04:18:36+02:00,CYP \xe2\x86\x92 EUR,,,1000000,CYP,Rate 1.708601,"));
+    QVERIFY(csv.contains("\r\n2027-01-04T04:18:36+02:00,CYP \xe2\x86\x92 EUR,,,1000000,1000000,CYP,Rate 1.708601,"));
     QVERIFY(!csv.contains(decimal == u',' ? "21,25" : "no comma decimals"));
 
     // UTC itself is written as an offset too.
@@ -294,25 +297,69 @@ void TestStatement::totalsSayWhatTheyLeaveOut()
     history.add(list(state(true), QStringLiteral("a\nb")));
     const Statement statement(history, kMade);
     const QString text = statement.plainText();
-    QVERIFY2(text.contains(QStringLiteral("Lines converted: 3 of 7; not converted: lines 2, 4\u20135, 7\n")),
+    QVERIFY2(text.contains(QStringLiteral("Converted 3 of 7 lines; lines 2, 4\u20135, 7 did not.\n")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Sum of the rounded results: EUR 239.81\n")));
-    QVERIFY(text.contains(QStringLiteral("Lines converted: 0 of 2; not converted: lines 1\u20132\n"
-                                         "   No line of the list converted, so it has no totals.\n")));
+    QVERIFY(text.contains(QStringLiteral("   None of the 2 lines converted: no totals.\n\n")));
     QCOMPARE(text.count(QStringLiteral("Sum of the rounded results")), 1);
 
     QList<Statement::Row> rows;
     statement.forEachRow([&rows](const Statement::Row &row) { rows.append(row); });
-    QCOMPARE(rows.size(), 7 + 4 + 2 + 2);
+    QCOMPARE(rows.size(), 7 + 4 + 2 + 1);
     for (const Statement::Row &row : rows.mid(7, 4))
         QVERIFY(row.cells[Statement::Result].isEmpty());
     QCOMPARE(rows[7].cells[Statement::Total], QStringLiteral("3"));
-    QCOMPARE(rows[7].cells[Statement::Note], QStringLiteral("Lines converted: 3 of 7; not converted: lines 2, 4\u20135, 7"));
+    QCOMPARE(rows[7].cells[Statement::Note], QStringLiteral("Converted 3 of 7 lines; lines 2, 4\u20135, 7 did not."));
     QCOMPARE(rows[8].cells[Statement::Total] + rows[8].cells[Statement::TotalCurrency], QStringLiteral("239.81EUR"));
     QCOMPARE(rows[9].cells[Statement::Total] + rows[9].cells[Statement::TotalCurrency], QStringLiteral("140.35CYP"));
     QCOMPARE(rows[10].cells[Statement::Total] + rows[10].cells[Statement::TotalCurrency], QStringLiteral("239.80EUR"));
-    QCOMPARE(rows[14].cells[Statement::Total], QString());
-    QCOMPARE(rows[14].cells[Statement::Note], QStringLiteral("No line of the list converted, so it has no totals."));
+    QCOMPARE(rows[13].cells[Statement::Total], QStringLiteral("0"));
+    QCOMPARE(rows[13].cells[Statement::Note], QStringLiteral("None of the 2 lines converted: no totals."));
+}
+
+// A pasted line as the history window reads it: the text as pasted and,
+// where it reads otherwise, the amount converted; a line that did not
+// convert says why, in the window's words, in the text and in the table.
+void TestStatement::listLinesSayHowTheyRead_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("line");   // in the text
+    QTest::addColumn<QString>("amount"); // the table's Amount, Read as and Note
+    QTest::addColumn<QString>("readAs");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("a plain amount reads as it stands")
+        << "12.44" << "Line 1: CYP 12.44 \u2192 EUR 21.26 " << "12.44" << "12.44" << "";
+    QTest::newRow("grouped as written: no read-as")
+        << "329,276.72" << "Line 1: CYP 329,276.72 \u2192 " << "329,276.72" << "329276.72" << "";
+    QTest::newRow("a Greek mark and comma decimals")
+        << "\u039B\u039A1.000,00" << "Line 1: \u039B\u039A1.000,00 (read as CYP 1,000.00) \u2192 EUR 1,708.60 "
+        << "\u039B\u039A1.000,00" << "1000.00" << "";
+    QTest::newRow("ambiguous: both readings")
+        << "\u00A315.000" << "Line 1: \u00A315.000 \u2014 ambiguous: 15 or 15000 pounds\n" << "\u00A315.000" << ""
+        << "ambiguous: 15 or 15000 pounds";
+    QTest::newRow("marked in the currency converted to")
+        << "\u20AC5" << "Line 1: \u20AC5 \u2014 marked in euro\n" << "\u20AC5" << "" << "marked in euro";
+    QTest::newRow("not an amount") << "abc" << "Line 1: abc \u2014 not an amount\n" << "abc" << "" << "not an amount";
+}
+
+void TestStatement::listLinesSayHowTheyRead()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, line);
+    QFETCH(QString, amount);
+    QFETCH(QString, readAs);
+    QFETCH(QString, note);
+    ConversionHistory history;
+    history.add(list(state(true), pasted));
+    const Statement statement(history, kMade);
+    const QString text = statement.plainText();
+    QVERIFY2(text.contains(line), qPrintable(text));
+    QList<Statement::Row> rows;
+    statement.forEachRow([&rows](const Statement::Row &row) { rows.append(row); });
+    QCOMPARE(rows.first().cells[Statement::Amount], amount);
+    QCOMPARE(rows.first().cells[Statement::ReadAs], readAs);
+    QCOMPARE(rows.first().cells[Statement::Note], note);
+    QCOMPARE(rows.first().amountIsNumber, amount == readAs);
 }
 
 // The spreadsheet as a reader sees it: numbers where the figures are, the
@@ -336,8 +383,16 @@ void TestStatement::spreadsheetReadsBack()
     history.add(single(state(false), QStringLiteral("1000000")));
     history.add(list(state(true), QStringLiteral("12.44\nx\n27.91\n100")));
     const QString path = m_dir->filePath(QStringLiteral("statement.xlsx"));
+    // Written under a decimal comma's LC_NUMERIC where the system has one,
+    // as a Greek or Turkish desktop runs the program.
+    const QByteArray numericBefore = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char *comma : {"el_GR.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, comma))
+            break;
+    }
     const statementFile::Outcome outcome =
         statementFile::write(Statement(history, kMade), path, statementFile::Format::Spreadsheet);
+    std::setlocale(LC_NUMERIC, numericBefore.constData());
     QVERIFY2(outcome.status == statementFile::Outcome::Written, qPrintable(outcome.reason));
     const QString json = run(python, {QStringLiteral("-c"), QStringLiteral(R"(
 import json, sys, openpyxl
