@@ -1084,10 +1084,6 @@ Do you want to replace it?</source>
         <translation>Άθροισμα στρογγυλοποιημένων αποτελεσμάτων: %1</translation>
     </message>
     <message>
-        <source>Total of the amounts, %1, converted once: %2</source>
-        <translation type="vanished">Σύνολο των ποσών (%1) με μία μετατροπή: %2</translation>
-    </message>
-    <message>
         <source>The two totals differ: adding the rounded results is not the same as converting the total once.</source>
         <translation>Τα δύο σύνολα διαφέρουν: η πρόσθεση των στρογγυλοποιημένων αποτελεσμάτων δεν ισοδυναμεί με τη μετατροπή του συνόλου μία φορά.</translation>
     </message>
@@ -1159,25 +1155,6 @@ Do you want to replace it?</source>
     <message>
         <source>Total of the amounts, converted once</source>
         <translation>Σύνολο των ποσών, με μία μετατροπή</translation>
-    </message>
-    <message>
-        <source>%1; not converted: line %2</source>
-        <extracomment>%1 is &quot;Lines converted: 3 of 4&quot;, %2 the number of the line not converted.</extracomment>
-        <translation type="vanished">%1· δεν μετατράπηκε: γραμμή %2</translation>
-    </message>
-    <message>
-        <source>%1; not converted: lines %2</source>
-        <extracomment>%1 is &quot;Lines converted: 3 of 9&quot;, %2 the numbers of the lines not converted (&quot;2, 5–9&quot;).</extracomment>
-        <translation type="vanished">%1· δεν μετατράπηκαν: γραμμές %2</translation>
-    </message>
-    <message>
-        <source>Lines converted: %1 of %2</source>
-        <extracomment>%1 lines of a list of %2 lines were converted.</extracomment>
-        <translation type="vanished">Γραμμές που μετατράπηκαν: %1 από %2</translation>
-    </message>
-    <message>
-        <source>No line of the list converted, so it has no totals.</source>
-        <translation type="vanished">Καμία γραμμή του καταλόγου δεν μετατράπηκε, γι&apos; αυτό δεν έχει σύνολα.</translation>
     </message>
     <message>
         <source>Rate %1: the built-in rate, 1 CYP = %1 EUR, in force since no other rate was stored. This is not the method of the regulations.</source>

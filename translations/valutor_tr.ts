@@ -1082,10 +1082,6 @@ Değiştirilsin mi?</translation>
         <translation>Yuvarlanmış sonuçların toplamı: %1</translation>
     </message>
     <message>
-        <source>Total of the amounts, %1, converted once: %2</source>
-        <translation type="vanished">Tutarların toplamı (%1) tek seferde dönüştürülünce: %2</translation>
-    </message>
-    <message>
         <source>The two totals differ: adding the rounded results is not the same as converting the total once.</source>
         <translation>İki toplam farklı: yuvarlanmış sonuçları toplamak, toplamı bir kez dönüştürmekle aynı şey değildir.</translation>
     </message>
@@ -1157,25 +1153,6 @@ Değiştirilsin mi?</translation>
     <message>
         <source>Total of the amounts, converted once</source>
         <translation>Tutarların toplamı, tek seferde dönüştürülmüş</translation>
-    </message>
-    <message>
-        <source>%1; not converted: line %2</source>
-        <extracomment>%1 is &quot;Lines converted: 3 of 4&quot;, %2 the number of the line not converted.</extracomment>
-        <translation type="vanished">%1; dönüştürülemeyen: %2. satır</translation>
-    </message>
-    <message>
-        <source>%1; not converted: lines %2</source>
-        <extracomment>%1 is &quot;Lines converted: 3 of 9&quot;, %2 the numbers of the lines not converted (&quot;2, 5–9&quot;).</extracomment>
-        <translation type="vanished">%1; dönüştürülemeyen satırlar: %2</translation>
-    </message>
-    <message>
-        <source>Lines converted: %1 of %2</source>
-        <extracomment>%1 lines of a list of %2 lines were converted.</extracomment>
-        <translation type="vanished">Dönüştürülen satırlar: %2 satırdan %1</translation>
-    </message>
-    <message>
-        <source>No line of the list converted, so it has no totals.</source>
-        <translation type="vanished">Listenin hiçbir satırı dönüştürülemedi, bu yüzden toplamı yok.</translation>
     </message>
     <message>
         <source>Rate %1: the built-in rate, 1 CYP = %1 EUR, in force since no other rate was stored. This is not the method of the regulations.</source>
