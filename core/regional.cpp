@@ -1,12 +1,9 @@
 #include "core/regional.h"
 
 #include "core/shortdate.h"
+#include "core/systemlocale.h"
 
 #include <QLocale>
-
-#include <clocale>
-#include <langinfo.h>
-#include <locale.h>
 
 namespace {
 
@@ -231,16 +228,9 @@ RegionalSettings desktopRegionalSettings()
     // The C library's own data for the user's locale; Qt's data when the C
     // library does not have that locale installed.
     const QLocale qtLocale = QLocale::system();
-    QString radix = qtLocale.decimalPoint();
-    if (locale_t numeric = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t(nullptr))) {
-        radix = QString::fromUtf8(nl_langinfo_l(RADIXCHAR, numeric));
-        freelocale(numeric);
-    }
-    if (locale_t time = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "", locale_t(nullptr))) {
-        const QString format = QString::fromUtf8(nl_langinfo_l(D_FMT, time));
-        freelocale(time);
-        return regionalSettingsFromCFormats(radix, format, qtLocale);
-    }
+    const QString radix = systemlocale::decimalSeparator().value_or(qtLocale.decimalPoint());
+    if (const std::optional<QString> format = systemlocale::shortDateFormat())
+        return regionalSettingsFromCFormats(radix, *format, qtLocale);
     return regionalSettingsFromQtLocale(radix, qtLocale);
 }
 
