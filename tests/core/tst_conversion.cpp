@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "cnumber.h"
+#include "exactintegers.h"
 
 namespace {
 
@@ -408,7 +409,7 @@ void TestConversion::officialIntegersAgree()
 
     // A result text, or the failure's kind; empty where 128-bit integers
     // do not take the amount.
-    const auto outcome = [](ExactIntegers integers, OfficialDirection direction, const QString &text) {
+    const auto outcome = [](ExactIntegers integers, ConversionDirection direction, const QString &text) {
         try {
             return officialConversionOn(integers, direction, text).value_or(QString());
         } catch (const AmountSyntaxError &) {
@@ -421,7 +422,7 @@ void TestConversion::officialIntegersAgree()
     QStringList mismatches;
     for (const Amount &amount : std::as_const(amounts)) {
         setRegionalSettings(amount.separator == u',' ? kCommaLocale : kPointLocale);
-        for (const OfficialDirection direction : {OfficialDirection::CypToEuro, OfficialDirection::EuroToCyp}) {
+        for (const ConversionDirection direction : {ConversionDirection::CypToEuro, ConversionDirection::EuroToCyp}) {
             const QString wide = outcome(ExactIntegers::Wide, direction, amount.text);
             if (wide.isEmpty())
                 continue;
@@ -429,7 +430,7 @@ void TestConversion::officialIntegersAgree()
             const QString gmp = outcome(ExactIntegers::Gmp, direction, amount.text);
             if (wide != gmp)
                 mismatches << QStringLiteral("%1 %2: 128-bit %3, GMP %4")
-                                  .arg(direction == OfficialDirection::CypToEuro ? "pound" : "euro", amount.text,
+                                  .arg(direction == ConversionDirection::CypToEuro ? "pound" : "euro", amount.text,
                                        wide, gmp);
         }
     }
@@ -464,8 +465,8 @@ void TestConversion::officialCentsAtAnySize()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     const auto convert = [&](const QString &amount, ExactIntegers integers) {
-        const OfficialDirection direction =
-            field == u"pound" ? OfficialDirection::CypToEuro : OfficialDirection::EuroToCyp;
+        const ConversionDirection direction =
+            field == u"pound" ? ConversionDirection::CypToEuro : ConversionDirection::EuroToCyp;
         try {
             if (integers == ExactIntegers::Gmp)
                 return field == u"pound" ? officialCypToEuroCents(amount) : officialEuroToCypCents(amount);

@@ -7,6 +7,7 @@
 
 #include "core/conversion.h"
 #include "core/official.h"
+#include "tests/support/exactintegers.h"
 #include "core/regional.h"
 
 #include <QString>
@@ -34,7 +35,7 @@ enum class Outcome { Amount, Syntax, Range };
 // against the same on GMP's.
 void checkExactIntegersAgree(const QString &text)
 {
-    for (const OfficialDirection direction : {OfficialDirection::CypToEuro, OfficialDirection::EuroToCyp}) {
+    for (const ConversionDirection direction : {ConversionDirection::CypToEuro, ConversionDirection::EuroToCyp}) {
         std::optional<QString> wide;
         try {
             wide = officialConversionOn(ExactIntegers::Wide, direction, text);
