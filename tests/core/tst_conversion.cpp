@@ -418,7 +418,9 @@ void TestConversion::officialIntegersAgree()
             return QStringLiteral("range error");
         }
     };
+    constexpr int kExactValueDecimals = 10;
     int compared = 0;
+    int comparedValues = 0;
     QStringList mismatches;
     for (const Amount &amount : std::as_const(amounts)) {
         setRegionalSettings(amount.separator == u',' ? kCommaLocale : kPointLocale);
@@ -432,11 +434,28 @@ void TestConversion::officialIntegersAgree()
                 mismatches << QStringLiteral("%1 %2: 128-bit %3, GMP %4")
                                   .arg(direction == ConversionDirection::CypToEuro ? "pound" : "euro", amount.text,
                                        wide, gmp);
+            // The exact value before rounding: the same quotient at ten
+            // decimals, and whether digits follow.
+            if (wide == u"syntax error" || wide == u"range error")
+                continue;
+            const ExactDecimal value = exact::readAmount(amount.text, amount.separator);
+            const std::optional<exact::Quotient> wideValue =
+                exact::wideOfficialQuotient(direction, value, kExactValueDecimals);
+            if (!wideValue)
+                continue;
+            ++comparedValues;
+            const exact::Quotient gmpValue = exact::bigOfficialQuotient(direction, value, kExactValueDecimals);
+            if (wideValue->whole != gmpValue.whole || wideValue->inexact != gmpValue.inexact
+                || wideValue->halfOrMore != gmpValue.halfOrMore)
+                mismatches << QStringLiteral("%1 at ten decimals: 128-bit %2, GMP %3")
+                                  .arg(amount.text, QString::fromStdString(wideValue->whole),
+                                       QString::fromStdString(gmpValue.whole));
         }
     }
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join(u'\n')));
     // Most amounts reach the 128-bit way, so the comparison means something.
     QVERIFY2(compared > amounts.size(), qPrintable(QString::number(compared)));
+    QVERIFY2(comparedValues > amounts.size(), qPrintable(QString::number(comparedValues)));
 }
 
 // The command line's form of the official rule: every cent at any size,
