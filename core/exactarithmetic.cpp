@@ -1,5 +1,7 @@
 #include "core/exactarithmetic.h"
 
+#include "core/errors.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -191,6 +193,31 @@ bool beyondDoubleRange(std::string_view digits, int decimals)
     if (digits.size() != length)
         return digits.size() > length;
     return digits.substr(0, limit.size()).compare(limit) >= 0;
+}
+
+QString officialResultText(bool negative, const Quotient &cents, OfficialForm form, QChar separator)
+{
+    std::string rounded = cents.whole;
+    if (cents.halfOrMore && incrementDigits(rounded))
+        rounded.insert(rounded.begin(), '1');
+    if (beyondDoubleRange(rounded, kCentDecimals))
+        throw AmountRangeError("beyond the double range");
+    if (form == OfficialForm::WholeCents || rounded.size() <= static_cast<size_t>(kMaxCentDigits))
+        return centsText(negative, rounded, separator);
+
+    // The rate form rounds the exact value to 15 significant digits; as the
+    // floor has 20 digits or more, its 16th digit alone decides (a fraction
+    // below one unit never reaches the next half).
+    const std::string &whole = cents.whole;
+    std::string digits = whole.substr(0, kRateDigits);
+    // value = 0.d1d2... x 10^exponent; whole counts hundredths.
+    int exponent = static_cast<int>(whole.size()) - kCentDecimals;
+    if (whole[kRateDigits] >= '5' && incrementDigits(digits)) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+    }
+    return rateFormText(negative, std::move(digits), exponent, separator);
 }
 
 struct ExactSum::Integers

@@ -10,9 +10,19 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace exact {
+
+// The exact quotient of an official conversion in units of 10^-decimals:
+// the floor of its magnitude as digits, and what the remainder says.
+struct Quotient
+{
+    std::string whole;       // at least "0"
+    bool inexact = false;    // a remainder is left
+    bool halfOrMore = false; // the remainder is at least half a unit
+};
 
 // The official conversion of amount (CYP / 0.585274 or EURO x 0.585274) in
 // units of 10^-decimals (decimals from 0 to 10), its magnitude only: on
@@ -30,6 +40,12 @@ Quotient bigOfficialQuotient(ConversionDirection direction, const ExactDecimal &
 // double range: from halfway between the largest double and 2^1024 on, a
 // double is infinite.
 bool beyondDoubleRange(std::string_view digits, int decimals);
+
+// The official result from its quotient in hundredths: rounded once to the
+// cent, an exact half away from zero; in the Shown form from 1e18 on the
+// rate form, rounded to 15 significant digits of the exact value. Throws
+// AmountRangeError for a result beyond the double range.
+QString officialResultText(bool negative, const Quotient &cents, OfficialForm form, QChar separator);
 
 // A decimal that adds exactly, at the finest power of ten of its terms.
 class ExactSum

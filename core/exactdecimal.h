@@ -3,7 +3,8 @@
 // Exact decimals: the one reader of amount texts, the exact type it gives,
 // the official rate as an exact fraction, and the writers of digit strings.
 // The arithmetic on them (the official quotient on 128-bit or GMP integers,
-// exact sums, the double range) is core/exactarithmetic. QtCore only.
+// its rounding, exact sums, the double range) is core/exactarithmetic, which
+// builds on this unit. QtCore only.
 
 #include <QChar>
 #include <QString>
@@ -68,15 +69,6 @@ ExactDecimal readAmount(QStringView text, QChar separator);
 // AmountRangeError beyond the double range. Underflow gives zero.
 double toDouble(const ExactDecimal &value);
 
-// The exact quotient of an official conversion in units of 10^-decimals:
-// the floor of its magnitude as digits, and what the remainder says.
-struct Quotient
-{
-    std::string whole;       // at least "0"
-    bool inexact = false;    // a remainder is left
-    bool halfOrMore = false; // the remainder is at least half a unit
-};
-
 // Adds one unit in the last place of a digit string; returns true when the
 // carry ran out of the front (the string became all zeros).
 bool incrementDigits(std::string &digits);
@@ -94,11 +86,5 @@ QString centsText(bool negative, std::string_view cents, QChar separator);
 // significant digits d1d2... (at most 15 of them): plain where the exponent
 // is from -3 to 15, else d.ddd...E<exponent - 1>.
 QString rateFormText(bool negative, std::string digits, int exponent, QChar separator);
-
-// The official result from its quotient in hundredths: rounded once to the
-// cent, an exact half away from zero; in the Shown form from 1e18 on the
-// rate form, rounded to 15 significant digits of the exact value. Throws
-// AmountRangeError for a result beyond the double range.
-QString officialResultText(bool negative, const Quotient &cents, OfficialForm form, QChar separator);
 
 } // namespace exact
