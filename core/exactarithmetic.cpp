@@ -195,9 +195,13 @@ bool beyondDoubleRange(std::string_view digits, int decimals)
     return digits.substr(0, limit.size()).compare(limit) >= 0;
 }
 
-QString officialResultText(bool negative, const Quotient &cents, OfficialForm form, QChar separator)
+QString officialResultText(bool negative, Quotient cents, OfficialForm form, QChar separator)
 {
-    std::string rounded = cents.whole;
+    // The floor is kept for the rate form only where the result may take it.
+    const bool mayTakeRateForm =
+        form == OfficialForm::Shown && cents.whole.size() >= static_cast<size_t>(kMaxCentDigits);
+    const std::string whole = mayTakeRateForm ? cents.whole : std::string();
+    std::string &rounded = cents.whole;
     if (cents.halfOrMore && incrementDigits(rounded))
         rounded.insert(rounded.begin(), '1');
     if (beyondDoubleRange(rounded, kCentDecimals))
@@ -208,7 +212,6 @@ QString officialResultText(bool negative, const Quotient &cents, OfficialForm fo
     // The rate form rounds the exact value to 15 significant digits; as the
     // floor has 20 digits or more, its 16th digit alone decides (a fraction
     // below one unit never reaches the next half).
-    const std::string &whole = cents.whole;
     std::string digits = whole.substr(0, kRateDigits);
     // value = 0.d1d2... x 10^exponent; whole counts hundredths.
     int exponent = static_cast<int>(whole.size()) - kCentDecimals;

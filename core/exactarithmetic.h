@@ -45,7 +45,7 @@ bool beyondDoubleRange(std::string_view digits, int decimals);
 // cent, an exact half away from zero; in the Shown form from 1e18 on the
 // rate form, rounded to 15 significant digits of the exact value. Throws
 // AmountRangeError for a result beyond the double range.
-QString officialResultText(bool negative, const Quotient &cents, OfficialForm form, QChar separator);
+QString officialResultText(bool negative, Quotient cents, OfficialForm form, QChar separator);
 
 // A decimal that adds exactly, at the finest power of ten of its terms.
 class ExactSum

@@ -156,26 +156,19 @@ bool incrementDigits(std::string &digits)
 
 QString decimalText(bool negative, std::string_view digits, int decimals, QChar separator)
 {
+    // Written in place into a string of the final size: one allocation.
     const auto size = static_cast<qsizetype>(digits.size());
-    QString out;
-    out.reserve(std::max<qsizetype>(size, decimals + 1) + 2);
+    const qsizetype integerCount = std::max<qsizetype>(size - decimals, 1);
+    const qsizetype zeros = std::max<qsizetype>(decimals + 1 - size, 0); // where the digits do not reach the units
+    QString out((negative ? 1 : 0) + integerCount + (decimals > 0 ? 1 + decimals : 0), Qt::Uninitialized);
+    QChar *c = out.data();
     if (negative)
-        out += QLatin1Char('-');
-    if (size <= decimals) {
-        // The digits do not reach the units: "0", then zeros before them.
-        out += QLatin1Char('0');
-        if (decimals > 0) {
-            out += separator;
-            out += QString(decimals - size, QLatin1Char('0'));
-            out += QLatin1String(digits.data(), size);
-        }
-        return out;
-    }
-    const qsizetype integerCount = size - decimals;
-    out += QLatin1String(digits.data(), integerCount);
-    if (decimals > 0) {
-        out += separator;
-        out += QLatin1String(digits.data() + integerCount, decimals);
+        *c++ = QLatin1Char('-');
+    const char *digit = digits.data();
+    for (qsizetype i = 0; i < integerCount + decimals; ++i) {
+        if (i == integerCount)
+            *c++ = separator;
+        *c++ = QLatin1Char(i < zeros ? '0' : *digit++);
     }
     return out;
 }
