@@ -63,8 +63,8 @@ void BM_floor_regexSplitThreeConversions(benchmark::State &state)
             if (line.trimmed().isEmpty())
                 continue;
             entries.append(convertedEntry(rule, ConversionDirection::CypToEuro, line));
-            benchmark::DoNotOptimize(exactDecimal(entries.last().amount, u'.'));
-            benchmark::DoNotOptimize(exactDecimal(entries.last().result, u'.'));
+            benchmark::DoNotOptimize(exact::readDecimal(entries.last().amount, u'.'));
+            benchmark::DoNotOptimize(exact::readDecimal(entries.last().result, u'.'));
         }
         benchmark::DoNotOptimize(entries);
     }

@@ -30,6 +30,11 @@ double parseAmount(const QString &text, QChar separator);
 // Throws AmountRangeError for an infinity or a NaN.
 QString formatAmount(double value);
 
+// The conversion at a rate, in doubles: amount x rate to euro, amount / rate
+// to pounds. Throws AmountRangeError for a zero rate to pounds or a value
+// beyond the double range.
+double rateConversion(ConversionDirection direction, double amount, double rate);
+
 // Writes the rate: 15 significant digits, trailing zeros dropped, scientific
 // form when the decimal exponent (value = 0.d1d2... x 10^E) is above 15 or
 // below -3.
@@ -52,6 +57,10 @@ public:
     // Convert by the euro regulations instead of at `rate`.
     bool official = false;
 
+    // An amount text converted the given way by the rule in force: the
+    // official rule, or at `rate` in doubles (formatAmount). Throws
+    // ConversionError.
+    QString convert(ConversionDirection direction, const QString &text) const;
     // Pound amount text -> EURO result text. Throws ConversionError.
     QString convertCypToEuro(const QString &text) const;
     // EURO amount text -> pound result text. Throws ConversionError.

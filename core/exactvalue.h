@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QChar>
 #include <QString>
+
+#include "core/exactdecimal.h"
 
 class ConverterState;
 
@@ -10,8 +11,6 @@ class ConverterState;
 // other rule would have given: the figures a conversion record shows beside
 // the result, so that a reader can check how the result was reached.
 // QtCore and the converter core only.
-
-enum class ConversionDirection { CypToEuro, EuroToCyp };
 
 // The exact value of the official conversion (CYP / 0.585274 or
 // EURO x 0.585274, the amount taken as the exact decimal typed), written
@@ -38,19 +37,6 @@ QString officialExactValue(ConversionDirection direction, const QString &amountT
 QString rateExactValue(ConversionDirection direction, const QString &amountText, double rate, QChar separator);
 // The same written from the value computed (finite).
 QString rateExactText(double value, QChar separator);
-
-// An amount text's exact value: digits x 10^power, as the text says it
-// (exponent included), with no leading zeros; empty digits for zero. The
-// text must have been read by parseAmount with the same separator: this
-// only takes apart what that accepted.
-//   "-12.440" -> negative, "12440", -3      "1.5e3" -> "15", 2
-struct ExactDecimal
-{
-    bool negative = false;
-    QByteArray digits;
-    long power = 0;
-};
-ExactDecimal exactDecimal(const QString &amountText, QChar separator);
 
 // The exact value by the rule in force in state, with the separator of
 // regionalSettings().

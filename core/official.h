@@ -2,9 +2,8 @@
 
 #include <QString>
 
-#include <optional>
-
 #include "core/errors.h"
+#include "core/exactdecimal.h"
 
 // The official conversion by the euro regulations: 1 EURO = 0.585274 CYP
 // (Council Regulation (EC) No 1135/2007), used as it stands both ways, never
@@ -12,16 +11,24 @@
 // away from zero (Council Regulation (EC) No 1103/97, Articles 4 and 5).
 // The amount is read by the rules of parseAmount, range included, but its
 // value is the exact decimal typed, not the nearest double; the arithmetic is
-// exact. The result is written as formatAmount writes (two decimals, "-0.00"
-// never), and from 1e18 on in the rate form, rounded to 15 significant
-// digits from the exact value. A result beyond the double range fails.
+// exact (core/exactarithmetic). The result is written as formatAmount writes
+// (two decimals, "-0.00" never), and from 1e18 on in the rate form, rounded
+// to 15 significant digits from the exact value. A result beyond the double
+// range fails.
 //   CYP "12.44"   -> "21.26"         EUR "27.91"      -> "16.33"
 //   CYP "1000000" -> "1708601.44"    EUR "1000000"    -> "585274.00"
 //   EUR "2500"    -> "1463.19" (exactly 1463.185)     EUR "-2500" -> "-1463.19"
 //   CYP "0.00292637" -> "0.01" (exactly 0.005)        CYP "-0" -> "0.00"
 //   CYP "1e18"    -> "1.70860144137618E18"
 // The rate shown while this rule is in force; the arithmetic never uses it.
-inline constexpr double kOfficialRate = 0.585274;
+using exact::kOfficialRate;
+
+// The official conversion of an amount text the given way, written in the
+// given form, with the separator of regionalSettings(). Throws
+// ConversionError.
+QString officialConversion(ConversionDirection direction, const QString &text,
+                           OfficialForm form = OfficialForm::Shown);
+
 // Pound amount text -> EURO result text. Throws ConversionError.
 QString officialCypToEuro(const QString &text);
 // EURO amount text -> pound result text. Throws ConversionError.
@@ -33,20 +40,3 @@ QString officialEuroToCyp(const QString &text);
 // Throws ConversionError as the conversions above do.
 QString officialCypToEuroCents(const QString &text);
 QString officialEuroToCypCents(const QString &text);
-
-// How a result is written: as the conversions above write it (the rate form
-// from 1e18 on), or always in cents.
-enum class OfficialForm { Shown, WholeCents };
-
-// The integers the exact arithmetic runs on. The conversions above take
-// 128-bit ones where they surely hold the numbers (most amounts, and the
-// faster way) and GMP's for every other amount; both must give the same text.
-enum class ExactIntegers { Wide, Gmp };
-enum class OfficialDirection { CypToEuro, EuroToCyp };
-
-// The official conversion on the given integers only, for tests that compare
-// the two. Empty where 128-bit integers may not hold the numbers (or the
-// compiler has none); a zero amount never reaches either and gives "0.00" on
-// both. Throws as the conversions above do.
-std::optional<QString> officialConversionOn(ExactIntegers integers, OfficialDirection direction,
-                                            const QString &text, OfficialForm form = OfficialForm::Shown);

@@ -6,123 +6,24 @@
 
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
-// Exact sums of decimal texts.
-#include <gmp.h>
+#include "core/exactarithmetic.h"
 
 namespace {
 
-constexpr long kCentPower = -2;
+constexpr int kCentDecimals = 2;
 
-// A decimal that adds exactly: sum x 10^power.
-class ExactSum
+// Adds (or subtracts) a number text that the program wrote or read: an
+// amount as converted, or a result.
+void addText(exact::ExactSum &sum, const QString &text, QChar separator, bool subtract = false)
 {
-public:
-    ExactSum()
-    {
-        mpz_init(m_sum);
-        mpz_init(m_term);
-        mpz_init(m_scale);
-    }
-    ~ExactSum()
-    {
-        mpz_clear(m_sum);
-        mpz_clear(m_term);
-        mpz_clear(m_scale);
-    }
-    ExactSum(const ExactSum &) = delete;
-    ExactSum &operator=(const ExactSum &) = delete;
-
-    void add(const ExactDecimal &value)
-    {
-        if (value.digits.isEmpty())
-            return;
-        mpz_set_str(m_term, value.digits.constData(), 10);
-        if (value.negative)
-            mpz_neg(m_term, m_term);
-        if (value.power < m_power) {
-            mpz_ui_pow_ui(m_scale, 10, static_cast<unsigned long>(m_power - value.power));
-            mpz_mul(m_sum, m_sum, m_scale);
-            m_power = value.power;
-        } else if (value.power > m_power) {
-            mpz_ui_pow_ui(m_scale, 10, static_cast<unsigned long>(value.power - m_power));
-            mpz_mul(m_term, m_term, m_scale);
-        }
-        mpz_add(m_sum, m_sum, m_term);
-    }
-
-    // Adds (or subtracts) a plain decimal text: "-", digits, the separator
-    // and digits; an amount text of another form goes through exactDecimal().
-    void add(const QString &text, QChar separator, bool subtract = false)
-    {
-        const qsizetype signs = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
-        qsizetype point = -1;
-        bool plain = text.size() > signs;
-        m_digits.clear();
-        for (qsizetype i = signs; i < text.size() && plain; ++i) {
-            const QChar c = text[i];
-            if (c == separator && point < 0)
-                point = i;
-            else if (c >= u'0' && c <= u'9')
-                m_digits += char(c.unicode());
-            else
-                plain = false;
-        }
-        if (!plain || m_digits.empty()) {
-            ExactDecimal value = exactDecimal(text, separator);
-            value.negative = value.negative != subtract;
-            add(value);
-            return;
-        }
-        ExactDecimal value;
-        value.negative = text.startsWith(u'-') != subtract;
-        value.power = point < 0 ? 0 : -(text.size() - point - 1);
-        value.digits = QByteArray::fromRawData(m_digits.data(), qsizetype(m_digits.size()));
-        add(value);
-    }
-
-    void makeAbsolute() { mpz_abs(m_sum, m_sum); }
-
-    // The sum written plainly with at least minDecimals decimals (the sums
-    // here have no more decimals than their terms).
-    QString text(long minDecimals, QChar separator)
-    {
-        long power = m_power;
-        if (power > -minDecimals) {
-            mpz_ui_pow_ui(m_scale, 10, static_cast<unsigned long>(power + minDecimals));
-            mpz_mul(m_sum, m_sum, m_scale);
-            power = -minDecimals;
-            m_power = power;
-        }
-        const bool negative = mpz_sgn(static_cast<mpz_srcptr>(m_sum)) < 0;
-        mpz_abs(m_term, m_sum);
-        std::string digits(mpz_sizeinbase(m_term, 10) + 2, '\0');
-        mpz_get_str(digits.data(), 10, m_term);
-        digits.resize(std::strlen(digits.data()));
-        const auto decimals = static_cast<size_t>(-power);
-        if (digits.size() <= decimals)
-            digits.insert(0, decimals + 1 - digits.size(), '0');
-        QString out;
-        if (negative)
-            out += QLatin1Char('-');
-        const auto integerCount = static_cast<qsizetype>(digits.size() - decimals);
-        out += QLatin1String(digits.data(), integerCount);
-        if (decimals > 0) {
-            out += separator;
-            out += QLatin1String(digits.data() + integerCount, static_cast<qsizetype>(decimals));
-        }
-        return out;
-    }
-
-private:
-    mpz_t m_sum;
-    mpz_t m_term;
-    mpz_t m_scale;
-    long m_power = 0;
-    std::string m_digits;
-};
+    const ExactDecimal value = exact::readDecimal(text, separator);
+    if (subtract)
+        sum.subtract(value);
+    else
+        sum.add(value);
+}
 
 } // namespace
 
@@ -219,13 +120,7 @@ ConversionEntry convertedPlain(const ConverterState &state, ConversionDirection 
         } else {
             // The value computed once, as ConverterState computes it, then
             // rounded for the result and written for the exact value.
-            const double amount = parseAmount(plain, separator);
-            if (direction == ConversionDirection::EuroToCyp && state.rate == 0)
-                throw AmountRangeError("division by zero");
-            const double value =
-                direction == ConversionDirection::CypToEuro ? amount * state.rate : amount / state.rate;
-            if (!std::isfinite(value))
-                throw AmountRangeError("beyond the double range");
+            const double value = rateConversion(direction, parseAmount(plain, separator), state.rate);
             entry.result = formatAmount(value);
             entry.exact = rateExactText(value, separator);
         }
@@ -358,8 +253,8 @@ ConversionEntry listEntry(const ConverterState &state, ConversionDirection direc
 
 struct ListConversion::Sums
 {
-    ExactSum amounts;
-    ExactSum results;
+    exact::ExactSum amounts;
+    exact::ExactSum results;
 };
 
 ListConversion::ListConversion(const ConverterState &state, ConversionDirection direction, const QString &text,
@@ -415,8 +310,8 @@ void ListConversion::convertSome(qsizetype count)
         entry.line = m_lineNumber;
         if (entry.converted()) {
             ++m_item.totals.convertedLines;
-            m_sums->amounts.add(entry.readAs, separator);
-            m_sums->results.add(entry.result, separator);
+            addText(m_sums->amounts, entry.readAs, separator);
+            addText(m_sums->results, entry.result, separator);
         } else {
             ++m_item.totals.failedLines;
         }
@@ -432,7 +327,7 @@ HistoryItem ListConversion::take()
     const QChar separator = regionalSettings().decimalSeparator;
     ListTotals &totals = m_item.totals;
     totals.amountTotal = m_sums->amounts.text(0, separator);
-    totals.sumOfResults = m_sums->results.text(-kCentPower, separator);
+    totals.sumOfResults = m_sums->results.text(kCentDecimals, separator);
     try {
         totals.convertedOnce = ruleResult(m_state, m_item.direction, totals.amountTotal);
     } catch (const ConversionError &) {
@@ -448,11 +343,15 @@ QString resultDifference(const QString &a, const QString &b)
         if (text->isEmpty() || text->contains(u'E'))
             return QString();
     }
-    ExactSum difference;
-    difference.add(a, separator);
-    difference.add(b, separator, true);
+    exact::ExactSum difference;
+    try {
+        addText(difference, a, separator);
+        addText(difference, b, separator, true);
+    } catch (const ConversionError &) {
+        return QString();
+    }
     difference.makeAbsolute();
-    return difference.text(-kCentPower, separator);
+    return difference.text(kCentDecimals, separator);
 }
 
 qsizetype ConversionHistory::add(HistoryItem item)

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "cnumber.h"
+#include "exactintegers.h"
 
 namespace {
 
@@ -408,7 +409,7 @@ void TestConversion::officialIntegersAgree()
 
     // A result text, or the failure's kind; empty where 128-bit integers
     // do not take the amount.
-    const auto outcome = [](ExactIntegers integers, OfficialDirection direction, const QString &text) {
+    const auto outcome = [](ExactIntegers integers, ConversionDirection direction, const QString &text) {
         try {
             return officialConversionOn(integers, direction, text).value_or(QString());
         } catch (const AmountSyntaxError &) {
@@ -417,11 +418,13 @@ void TestConversion::officialIntegersAgree()
             return QStringLiteral("range error");
         }
     };
+    constexpr int kExactValueDecimals = 10;
     int compared = 0;
+    int comparedValues = 0;
     QStringList mismatches;
     for (const Amount &amount : std::as_const(amounts)) {
         setRegionalSettings(amount.separator == u',' ? kCommaLocale : kPointLocale);
-        for (const OfficialDirection direction : {OfficialDirection::CypToEuro, OfficialDirection::EuroToCyp}) {
+        for (const ConversionDirection direction : {ConversionDirection::CypToEuro, ConversionDirection::EuroToCyp}) {
             const QString wide = outcome(ExactIntegers::Wide, direction, amount.text);
             if (wide.isEmpty())
                 continue;
@@ -429,13 +432,30 @@ void TestConversion::officialIntegersAgree()
             const QString gmp = outcome(ExactIntegers::Gmp, direction, amount.text);
             if (wide != gmp)
                 mismatches << QStringLiteral("%1 %2: 128-bit %3, GMP %4")
-                                  .arg(direction == OfficialDirection::CypToEuro ? "pound" : "euro", amount.text,
+                                  .arg(direction == ConversionDirection::CypToEuro ? "pound" : "euro", amount.text,
                                        wide, gmp);
+            // The exact value before rounding: the same quotient at ten
+            // decimals, and whether digits follow.
+            if (wide == u"syntax error" || wide == u"range error")
+                continue;
+            const ExactDecimal value = exact::readAmount(amount.text, amount.separator);
+            const std::optional<exact::Quotient> wideValue =
+                exact::wideOfficialQuotient(direction, value, kExactValueDecimals);
+            if (!wideValue)
+                continue;
+            ++comparedValues;
+            const exact::Quotient gmpValue = exact::bigOfficialQuotient(direction, value, kExactValueDecimals);
+            if (wideValue->whole != gmpValue.whole || wideValue->inexact != gmpValue.inexact
+                || wideValue->halfOrMore != gmpValue.halfOrMore)
+                mismatches << QStringLiteral("%1 at ten decimals: 128-bit %2, GMP %3")
+                                  .arg(amount.text, QString::fromStdString(wideValue->whole),
+                                       QString::fromStdString(gmpValue.whole));
         }
     }
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join(u'\n')));
     // Most amounts reach the 128-bit way, so the comparison means something.
     QVERIFY2(compared > amounts.size(), qPrintable(QString::number(compared)));
+    QVERIFY2(comparedValues > amounts.size(), qPrintable(QString::number(comparedValues)));
 }
 
 // The command line's form of the official rule: every cent at any size,
@@ -464,8 +484,8 @@ void TestConversion::officialCentsAtAnySize()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     const auto convert = [&](const QString &amount, ExactIntegers integers) {
-        const OfficialDirection direction =
-            field == u"pound" ? OfficialDirection::CypToEuro : OfficialDirection::EuroToCyp;
+        const ConversionDirection direction =
+            field == u"pound" ? ConversionDirection::CypToEuro : ConversionDirection::EuroToCyp;
         try {
             if (integers == ExactIntegers::Gmp)
                 return field == u"pound" ? officialCypToEuroCents(amount) : officialEuroToCypCents(amount);

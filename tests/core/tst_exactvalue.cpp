@@ -1,4 +1,5 @@
 #include "core/conversion.h"
+#include "core/exactarithmetic.h"
 #include "core/exactvalue.h"
 #include "core/regional.h"
 
@@ -8,6 +9,13 @@ namespace {
 
 const RegionalSettings kPointLocale{QChar(u'.'), QChar(u'/'), QStringLiteral("mm/dd/yy")};
 const RegionalSettings kCommaLocale{QChar(u','), QChar(u'.'), QStringLiteral("dd/mm/yyyy")};
+
+// 2^1024 - 2^970, from where a double is infinite, less one: its digits
+// (Python: 2**1024 - 2**970 - 1).
+const char *const kBelowDoubleLimit =
+    "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664901797758720709633"
+    "02864166928879109465555478519404026306574886715058206819089020007083836762738548458177115317644757302700"
+    "69855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497791";
 
 } // namespace
 
@@ -27,6 +35,10 @@ private slots:
     void commaSeparatorBothWays();
     void failsAsTheConversionFails();
     void otherRule();
+    void readsTheDecimalTyped_data();
+    void readsTheDecimalTyped();
+    void doubleRangeEdge_data();
+    void doubleRangeEdge();
 };
 
 // The expected texts come from tests/core/gen_exact_values.py (exact
@@ -111,6 +123,79 @@ void TestExactValue::commaSeparatorBothWays()
              QStringLiteral("21,2550019307\u2026"));
     QVERIFY_THROWS_EXCEPTION(ConversionError,
                              officialExactValue(ConversionDirection::CypToEuro, QStringLiteral("12.44"), u','));
+}
+
+// The one reader of amount texts: the decimal as typed, digits and power of
+// ten, signs, blanks and the exponent's digit limit by the amount rules.
+void TestExactValue::readsTheDecimalTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // sign, digits, power; or "syntax"
+    QTest::newRow("trailing zeros are kept") << "-12.440" << "- 12440 -3";
+    QTest::newRow("leading zeros are not") << "007.10" << "+ 710 -2";
+    QTest::newRow("an exponent moves the power") << "1.5e3" << "+ 15 2";
+    QTest::newRow("zeros after the point before the digits") << " +.005E-2 " << "+ 5 -5";
+    QTest::newRow("a negative zero keeps its sign") << "-0.00" << "- (none) 0";
+    QTest::newRow("E alone is no exponent") << "1e" << "+ 1 0";
+    QTest::newRow("the point alone is zero") << "." << "+ (none) 0";
+    QTest::newRow("exponent digits stop at 500") << "1e5000" << "syntax";
+    QTest::newRow("exponent 4999 reads") << "1e4999" << "+ 1 4999";
+    QTest::newRow("no digits") << "-" << "syntax";
+    QTest::newRow("a blank inside") << "1 2" << "syntax";
+    QTest::newRow("a comma in a point locale") << "1,5" << "syntax";
+}
+
+void TestExactValue::readsTheDecimalTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QString got;
+    try {
+        const ExactDecimal value = exact::readDecimal(text, u'.');
+        got = QStringLiteral("%1 %2 %3")
+                  .arg(QChar(value.negative ? u'-' : u'+'))
+                  .arg(value.isZero() ? QStringLiteral("(none)") : QString::fromStdString(value.digits))
+                  .arg(value.power);
+    } catch (const AmountSyntaxError &) {
+        got = QStringLiteral("syntax");
+    }
+    QCOMPARE(got, expected);
+}
+
+// At the edge of the double range, on GMP's integers: a result in cents
+// fails from the limit on, also where only its rounding reaches it; the
+// exact value, cut after ten decimals, fails only from the limit itself.
+// The amounts are the results times 0.585274 exactly (Python's decimal).
+void TestExactValue::doubleRangeEdge_data()
+{
+    const QString below = QString::fromLatin1(kBelowDoubleLimit);
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("cents");
+    QTest::addColumn<QString>("exact");
+    const QString amountHead = QStringLiteral(
+        "10521430518134070221746893001026755095749336958773467912224217231900094837257959684554905734781437504609761"
+        "20522435132791913343517134965672092554310247268976937835507095625985477475041210311152990419217685580848646"
+        "49676225926299764128279230306610640470863414862107579911973476165391569899647578653242687825020.");
+    QTest::newRow("the limit itself fails both") << amountHead + QStringLiteral("715008") << "failure" << "failure";
+    QTest::newRow("a cent below the limit") << amountHead + QStringLiteral("70915526") << below + QStringLiteral(".99") << below + QStringLiteral(".9900000000");
+    QTest::newRow("half a cent below: rounded to the limit")
+        << amountHead + QStringLiteral("71208163") << "failure" << below + QStringLiteral(".9950000000");
+}
+
+void TestExactValue::doubleRangeEdge()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, cents);
+    QFETCH(QString, exact);
+    const auto orFailure = [](auto convert) {
+        try {
+            return convert();
+        } catch (const AmountRangeError &) {
+            return QStringLiteral("failure");
+        }
+    };
+    QCOMPARE(orFailure([&] { return officialCypToEuroCents(amount); }), cents);
+    QCOMPARE(orFailure([&] { return officialExactValue(ConversionDirection::CypToEuro, amount, u'.'); }), exact);
 }
 
 void TestExactValue::failsAsTheConversionFails()

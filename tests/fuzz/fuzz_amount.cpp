@@ -3,10 +3,11 @@
 // be written by formatAmount and rateText, and the result text must again be
 // an amount. The official rule refuses what parseAmount refuses, in the same
 // way, its results are amounts again, and wherever 128-bit integers take an
-// amount they write what GMP writes.
+// amount they write what GMP writes (and give the same exact value).
 
 #include "core/conversion.h"
 #include "core/official.h"
+#include "tests/support/exactintegers.h"
 #include "core/regional.h"
 
 #include <QString>
@@ -34,7 +35,7 @@ enum class Outcome { Amount, Syntax, Range };
 // against the same on GMP's.
 void checkExactIntegersAgree(const QString &text)
 {
-    for (const OfficialDirection direction : {OfficialDirection::CypToEuro, OfficialDirection::EuroToCyp}) {
+    for (const ConversionDirection direction : {ConversionDirection::CypToEuro, ConversionDirection::EuroToCyp}) {
         std::optional<QString> wide;
         try {
             wide = officialConversionOn(ExactIntegers::Wide, direction, text);
@@ -44,6 +45,13 @@ void checkExactIntegersAgree(const QString &text)
         if (wide)
             check(*wide == officialConversionOn(ExactIntegers::Gmp, direction, text),
                   "128-bit and GMP integers wrote different results");
+        // The exact value before rounding: the quotient at ten decimals.
+        const ExactDecimal amount = exact::readAmount(text, regionalSettings().decimalSeparator);
+        if (const std::optional<exact::Quotient> value = exact::wideOfficialQuotient(direction, amount, 10)) {
+            const exact::Quotient big = exact::bigOfficialQuotient(direction, amount, 10);
+            check(value->whole == big.whole && value->inexact == big.inexact && value->halfOrMore == big.halfOrMore,
+                  "128-bit and GMP integers gave different exact values");
+        }
     }
 }
 
