@@ -17,6 +17,7 @@
 #include "core/links.h"
 #include "addressopener.h"
 #include "assets.h"
+#include "controls.h"
 #include "fonts.h"
 #include "palette.h"
 

@@ -42,7 +42,7 @@ void reportRoundTrips(const QWidget *window)
 {
     static const bool counting = qEnvironmentVariableIsSet("VALUTOR_COUNT_ROUND_TRIPS");
     if (counting)
-        std::fprintf(stderr, "valutor: %d round trips to the X server before placing %s\n", roundTrips(),
+        std::fprintf(stderr, "valutor: %d round trips to the X server once %s was placed\n", roundTrips(),
                      window->metaObject()->className());
 }
 
@@ -103,13 +103,13 @@ QMargins expectedBorder(QWidget *window, const QWidget *likeWindow)
 void placeWindow(QWidget *window, const FramePlace &where, const QMargins &border)
 {
     xcb_connection_t *c = connection();
-    if (c)
-        reportRoundTrips(window);
     const QPoint frameTopLeft = where(windowsystem::shownSize(window).grownBy(border));
     // A window manager that takes the place only as it maps the window
     // takes no move later either.
-    if (c && placeForMapping(c, window, frameTopLeft))
+    if (c && placeForMapping(c, window, frameTopLeft)) {
+        reportRoundTrips(window);
         return;
+    }
     windowsystem::moveFrameTo(window, frameTopLeft, border);
     // A window manager that did not tell its border before mapping (or drew
     // another one than it told) gets the window moved once it frames it.
@@ -118,6 +118,7 @@ void placeWindow(QWidget *window, const FramePlace &where, const QMargins &borde
         return;
     const bool told = watch().borderOfKind(id).has_value() || manager(c).placesOnlyAtMapping();
     keepInPlace(c, window, where, !told);
+    reportRoundTrips(window);
 }
 
 void placeAsLeft(QWidget *window)
