@@ -2,11 +2,47 @@
 #include "windowsystem.h"
 
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 namespace {
+
+// Gives the keyboard back, as the window closes, to the window it was shown
+// over (the converter window, a Change dialog).
+class KeyboardBack : public QObject
+{
+public:
+    // Made as the window is first shown, before it maps.
+    explicit KeyboardBack(QWidget *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+        below(window);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::Show)
+            below(static_cast<QWidget *>(watched));
+        else if (event->type() == QEvent::Hide && m_below && m_below->isVisible())
+            keyboardBackTo(m_below);
+        return false;
+    }
+
+private:
+    // Before the window maps, the active window is the one below it.
+    void below(QWidget *window)
+    {
+        QWidget *active = QApplication::activeWindow();
+        m_below = active != window ? active : nullptr;
+    }
+
+    QPointer<QWidget> m_below;
+};
 
 // The placement of a dialog shown by others, as its own showEvent would do
 // it: the show event reaches the filter before the dialog maps.
@@ -126,6 +162,7 @@ void DialogPlacement::place(QWidget *window, const FirstPlace &firstPlace)
         return;
     }
     m_placed = true;
+    new KeyboardBack(window);
 
     // The window it belongs to: the converter window for every dialog and
     // information window of the program.

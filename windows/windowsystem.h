@@ -74,6 +74,10 @@ void placeAsLeft(QWidget *window);
 // before this returns, nor after the window is gone.
 bool readyToPlace(QWidget *window, const std::function<void()> &ready);
 
+// Gives the keyboard back to a window as one shown over it closes, where
+// the window system would leave it with no window at all.
+void keyboardBackTo(QWidget *window);
+
 // A shown window's outer frame as the window system has it, where it tells
 // it: Qt's own idea may lag behind the window manager.
 std::optional<QRect> outerFrameOf(const QWidget *window);

@@ -32,6 +32,10 @@ bool readyToPlace(QWidget *, const std::function<void()> &)
     return false;
 }
 
+void keyboardBackTo(QWidget *)
+{
+}
+
 std::optional<QRect> outerFrameOf(const QWidget *)
 {
     return std::nullopt;

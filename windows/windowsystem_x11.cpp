@@ -173,6 +173,15 @@ bool readyToPlace(QWidget *window, const std::function<void()> &ready)
     return false;
 }
 
+void keyboardBackTo(QWidget *window)
+{
+    // A window manager hands the keyboard on itself; with none the X server
+    // gives it to the root window as the focused window goes.
+    xcb_connection_t *c = connection();
+    if (c && !manager(c).running && window->isVisible())
+        window->activateWindow();
+}
+
 std::optional<QRect> outerFrameOf(const QWidget *window)
 {
     xcb_connection_t *c = connection();
