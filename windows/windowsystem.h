@@ -16,11 +16,11 @@ class QWidget;
 // they stay, and their outer frame on the screen. Every answer is in Qt's
 // coordinates (device-independent pixels).
 //
-// One implementation sits behind this header, chosen when the program is
-// configured: windowsystem_x11.cpp (VALUTOR_X11, with its units in x11/)
-// or windowsystem_none.cpp, which tells nothing and asks nothing, so that
-// Qt's own idea of each window holds. What they share, Qt only, is in
-// windowsystem.cpp.
+// One implementation sits behind this header, a windowsystem_<name>.cpp
+// chosen when the program is configured (windows/CMakeLists.txt), with any
+// units of its own in a folder of that name; windowsystem_none.cpp tells
+// nothing and asks nothing, so that Qt's own idea of each window holds.
+// What they share, Qt only, is in windowsystem.cpp.
 
 // The top-left of a window's outer frame, given the frame's size.
 using FramePlace = std::function<QPoint(const QSize &frameSize)>;
