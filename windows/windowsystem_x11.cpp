@@ -59,8 +59,14 @@ void setWindowBorder(QWidget *window, WindowBorder border)
                    : border == WindowBorder::FixedMainWindow ? BorderHints::FixedMainWindow
                                                              : BorderHints::Resizable);
     xcb_flush(c);
+    // The border a window gets is kept for the next of its kind: a window
+    // made resizable after it was given a dialog's border (the history
+    // window, whose bottom edge some window managers draw as a handle) is
+    // no dialog, or the next box would be placed by its border.
     if (border == WindowBorder::CloseBoxOnly)
         watch().dialogs.insert(id);
+    else
+        watch().dialogs.remove(id);
 }
 
 void keepOutOfTaskbar(QWidget *window)
