@@ -16,17 +16,10 @@
 #include "windows/messagebox.h"
 #include "windows/programWindows.h"
 #include "windows/translations.h"
-#include "windows/windowhints.h"
+#include "windows/windowsystem.h"
 
 namespace {
 
-// How the program reaches the desktop, decided before the application
-// object exists.
-enum class DisplayChoice {
-    AsGiven,    // the platform Qt picks (or the one the user named)
-    ThroughX11, // a Wayland session with an X server: run through X11
-    None,       // no display at all
-};
 
 // Platforms that draw without any display server.
 bool isDisplayless(const QByteArray &platform)
@@ -41,7 +34,9 @@ bool isDisplayless(const QByteArray &platform)
     return false;
 }
 
-DisplayChoice chooseDisplay(int argc, char *argv[])
+// Whether there is a display to show the windows on, decided before the
+// application object exists.
+bool displayFound(int argc, char *argv[])
 {
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
@@ -50,13 +45,7 @@ DisplayChoice chooseDisplay(int argc, char *argv[])
     }
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!x11 && !wayland && !isDisplayless(platform))
-        return DisplayChoice::None;
-    // On Wayland a window can neither place itself nor stay on top; through
-    // XWayland both work. A platform the user named is left alone.
-    if (platform.isEmpty() && wayland && x11)
-        return DisplayChoice::ThroughX11;
-    return DisplayChoice::AsGiven;
+    return x11 || wayland || isDisplayless(platform);
 }
 
 // The system's requests that the program end (entry/closingsignals)
@@ -100,21 +89,16 @@ int main(int argc, char *argv[])
         return runCommandLine(argc, argv);
     }
 
-    const DisplayChoice display = chooseDisplay(argc, argv);
-    if (display == DisplayChoice::None) {
+    if (!displayFound(argc, argv)) {
         std::fputs("valutor: no graphical display found; start it from a desktop session\n", stderr);
         return 1;
     }
-    if (display == DisplayChoice::ThroughX11)
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // The platform the windows work best on (the window system's choice).
+    choosePlatform(argc, argv);
 
     keepRunningPastFileSizeLimit();
 
     QApplication app(argc, argv);
-    // The platform is loaded; what the program opens (the browser) runs
-    // natively again.
-    if (display == DisplayChoice::ThroughX11)
-        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("valutor"));
     QApplication::setDesktopFileName(QStringLiteral("example.valutor.Valutor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/appicon.svg")));

@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "fonts.h"
 #include "palette.h"
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include <QKeyEvent>
 
@@ -18,6 +18,7 @@ void ChangeDialog::setUpChangeDialog(const Controls &controls, SaveTexts texts)
 {
     m_texts = std::move(texts);
     makeFixedDialog(this);
+    applyDesignedLook(this);
     setFont(formFont(kFormFontHeight));
 
     setColors(controls.fieldCaption, QColor(), colors::kNavy);

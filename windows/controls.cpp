@@ -4,7 +4,10 @@
 #include "core/regional.h"
 
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -231,4 +234,60 @@ QValidator::State ControlCharacterFilter::validate(QString &input, int &pos) con
         pos = newPos;
     }
     return Acceptable;
+}
+
+namespace {
+
+// A letter without its accents, in capitals: "Έ" and "ε" give "Ε".
+QChar bareCapital(QChar letter)
+{
+    return QString(letter).normalized(QString::NormalizationForm_D).front().toUpper();
+}
+
+// The access letter of a menu item's text, or a null character.
+QChar accessLetter(const QString &text)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+    return mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key()));
+}
+
+class UnaccentedAccessLetters : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *menu = qobject_cast<QMenu *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (!menu || key->text().size() != 1 || !key->text().front().isLetter()
+            || (modifiers != Qt::NoModifier && modifiers != Qt::AltModifier && modifiers != Qt::ShiftModifier))
+            return false;
+        const QChar typed = key->text().front().toUpper();
+        QChar accented;
+        for (const QAction *action : menu->actions()) {
+            const QChar letter = accessLetter(action->text());
+            if (letter == typed)
+                return false; // the menu chooses it itself
+            if (accented.isNull() && !letter.isNull() && action->isVisible() && action->isEnabled()
+                && bareCapital(letter) == bareCapital(typed))
+                accented = letter;
+        }
+        if (accented.isNull())
+            return false;
+        QKeyEvent asTheLetter(QEvent::KeyPress, key->key(), key->modifiers(), QString(accented));
+        QCoreApplication::sendEvent(menu, &asTheLetter);
+        return true;
+    }
+};
+
+} // namespace
+
+void acceptUnaccentedAccessLetters(QMenu *menu)
+{
+    menu->installEventFilter(new UnaccentedAccessLetters(menu));
 }

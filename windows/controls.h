@@ -9,6 +9,7 @@
 
 #include "core/documentamount.h"
 
+class QMenu;
 class QSvgRenderer;
 
 // A picture that acts as a button: it draws its SVG picture centred in its
@@ -128,3 +129,9 @@ public:
 
     static bool isFiltered(QChar c);
 };
+
+// Lets the items of a menu be chosen by their access letter without its
+// accent, as a keyboard types it: "ε" on a Greek layout chooses "&Έξοδος"
+// (an accented capital needs a dead key, which a menu does not read). A
+// letter that is an item's own access letter keeps choosing that item.
+void acceptUnaccentedAccessLetters(QMenu *menu);

@@ -1,6 +1,5 @@
 #include "fonts.h"
 #include "assets.h"
-#include "translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,6 +20,13 @@ constexpr const char *kSubstituteFaces[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
 };
 
+// The language whose face the forms are drawn in.
+QString &fontLanguage()
+{
+    static QString language;
+    return language;
+}
+
 } // namespace
 
 QString formFamily(const QString &language)
@@ -37,18 +43,19 @@ void installApplicationFonts()
                 QFontDatabase::addApplicationFont(QLatin1String(face));
         }
     }
-    applyLanguageFont();
+    applyLanguageFont(fontLanguage());
 }
 
-void applyLanguageFont()
+void applyLanguageFont(const QString &language)
 {
+    fontLanguage() = language;
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::setFont(formFont(kFormFontHeight));
 }
 
 QFont formFont(int pixelHeight, bool bold, bool underline)
 {
-    QFont font{formFamily(programLanguage())};
+    QFont font{formFamily(fontLanguage())};
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setUnderline(underline);

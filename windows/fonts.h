@@ -20,15 +20,17 @@ inline constexpr int kAmountFontHeight = 13;
 QString formFamily(const QString &language);
 
 // Registers the Tahoma-metric faces when the desktop has no Tahoma and sets
-// the program's default font for the language installed. Call once after
-// the application object exists; installLanguage() sets the default font
-// again for the language it installs.
+// the program's default font for the language last given to
+// applyLanguageFont() (English before). Call once after the application
+// object exists.
 void installApplicationFonts();
 
-// Sets the program's default font (the form font) for the language installed.
-void applyLanguageFont();
+// Makes the form font that of a language ("" English, "el", "tr") and sets
+// it as the program's default font; installLanguage() calls it for the
+// language it installs.
+void applyLanguageFont(const QString &language);
 
-// The form font of the language installed with a character height in
+// The form font of the language last applied with a character height in
 // pixels, as the forms give it (height -11 is pixelHeight 11).
 QFont formFont(int pixelHeight, bool bold = false, bool underline = false);
 

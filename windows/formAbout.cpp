@@ -5,7 +5,7 @@
 #include "addressopener.h"
 #include "fonts.h"
 #include "palette.h"
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include <QTextOption>
 
@@ -50,6 +50,7 @@ TFrmAbout::TFrmAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFrmAbout)
 {
     ui->setupUi(this);
     makeFixedDialog(this);
+    applyDesignedLook(this);
     setFont(formFont(kFormFontHeight));
 
     // The memo looks like a centred label but can be typed into.

@@ -7,7 +7,7 @@
 #include "statement.h"
 #include "statementfile.h"
 #include "statementpages.h"
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -266,7 +266,7 @@ void TFrmHistory::showEvent(QShowEvent *event)
     }
     m_placement.place(this, &DialogPlacement::besideOwner);
     // Unlike the designed windows, this one is resized at will.
-    setResizableBorder(this);
+    setWindowBorder(this, WindowBorder::Resizable);
     QDialog::showEvent(event);
 }
 

@@ -2,8 +2,9 @@
 #include "ui_formImageEnterKey.h"
 
 #include "jpegimage.h"
+#include "palette.h"
 #include "translations.h"
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -15,6 +16,7 @@ TFrmEnterKeyPic::TFrmEnterKeyPic(QWidget *parent) : QDialog(parent), ui(new Ui::
 {
     ui->setupUi(this);
     makeFixedDialog(this);
+    applyDesignedLook(this);
 
     // A missing or damaged picture leaves the frame empty; the window still
     // works and closes as usual.

@@ -12,11 +12,12 @@
 #include "historymodel.h"
 #include "messagebox.h"
 #include "translations.h"
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include "core/links.h"
 #include "addressopener.h"
 #include "assets.h"
+#include "controls.h"
 #include "fonts.h"
 #include "palette.h"
 
@@ -268,7 +269,7 @@ void TFrmValutor::setStatus(int panel, const QString &text)
 
 void TFrmValutor::showEvent(QShowEvent *event)
 {
-    setFixedMainWindowBorder(this);
+    setWindowBorder(this, WindowBorder::FixedMainWindow);
     QMainWindow::showEvent(event);
     // Without a window manager nothing gives a newly shown window the
     // keyboard, and the box shown before it (the start box) took it along.

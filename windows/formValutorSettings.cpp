@@ -8,7 +8,7 @@
 
 #include "messagebox.h"
 #include "placement.h"
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include "core/conversion.h"
 #include "core/regional.h"
@@ -20,11 +20,10 @@
 
 namespace {
 
-// A stored place as the window system can hold it (X11 coordinates are
-// 16-bit signed; Qt's frame arithmetic would overflow far outside).
+// A stored place as the window system can hold it.
 int storablePlace(int coordinate)
 {
-    return qBound(kWindowCoordinateMin, coordinate, kWindowCoordinateMax);
+    return storableCoordinate(coordinate);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "helpwindow.h"
 #include "fonts.h"
 #include "palette.h"
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,6 +34,7 @@ void HelpWindow::setUpHelpWindow(QPlainTextEdit *firstNote, QPushButton *btnClos
 {
     setFont(formFont(kFormFontHeight));
     makeFixedDialog(this);
+    applyDesignedLook(this);
     setModal(false);
     m_firstNote = firstNote;
     m_btnClose = btnClose;

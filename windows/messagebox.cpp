@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "palette.h"
 #include "placement.h"
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,10 +60,10 @@ protected:
         // putting the box in its corner.
         setAttribute(Qt::WA_Moved);
         QMessageBox::showEvent(event);
-        setCloseBoxOnlyBorder(this);
+        setWindowBorder(this, WindowBorder::CloseBoxOnly);
         const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
         if (owner)
-            skipTaskbarAndPager(this);
+            keepOutOfTaskbar(this);
         // Qt's centring would also have chosen the screen: the owner's, or
         // else the one under the mouse pointer.
         const QScreen *shownOn = owner ? owner->screen() : QGuiApplication::screenAt(QCursor::pos());
@@ -95,11 +95,11 @@ void tellOnStandardError(const MessageRecord &record)
 void waitForBorder(QMessageBox *box, const QWidget *owner)
 {
     box->winId();
-    setCloseBoxOnlyBorder(box);
+    setWindowBorder(box, WindowBorder::CloseBoxOnly);
     if (owner)
-        skipTaskbarAndPager(box);
+        keepOutOfTaskbar(box);
     QEventLoop waiting;
-    if (!holdUntilBorderKnown(box, [&waiting] { waiting.quit(); }))
+    if (!readyToPlace(box, [&waiting] { waiting.quit(); }))
         return;
     borderWait = &waiting;
     waiting.exec();
@@ -126,7 +126,7 @@ void present(const MessageRecord &record, QWidget *parent)
     box.setWindowModality(Qt::ApplicationModal);
     // The converter window stays on top of other windows; its boxes must not
     // open behind it.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    keepOnTop(&box);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);

@@ -1,7 +1,8 @@
 #include "placement.h"
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -9,20 +10,39 @@
 
 namespace {
 
-// How far off a frame may be before the window is moved to its place.
-constexpr int kFrameTolerance = 2;
-
-// The size a window is shown at. A window of fixed size (every dialog and
-// box of the program) has it whatever the window manager last reported: some
-// report the native window's size from before Qt resized it (100x30, or
-// 640x480) in a notice that arrives after the resize, and Qt takes it in.
-QSize shownSize(const QWidget *window)
+// Gives the keyboard back, as the window closes, to the window it was shown
+// over (the converter window, a Change dialog).
+class KeyboardBack : public QObject
 {
-    const QSize fixed = window->minimumSize();
-    if (!fixed.isEmpty() && fixed == window->maximumSize())
-        return fixed;
-    return window->size();
-}
+public:
+    // Made as the window is first shown, before it maps.
+    explicit KeyboardBack(QWidget *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+        below(window);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::Show)
+            below(static_cast<QWidget *>(watched));
+        else if (event->type() == QEvent::Hide && m_below && m_below->isVisible())
+            keyboardBackTo(m_below);
+        return false;
+    }
+
+private:
+    // Before the window maps, the active window is the one below it.
+    void below(QWidget *window)
+    {
+        QWidget *active = QApplication::activeWindow();
+        m_below = active != window ? active : nullptr;
+    }
+
+    QPointer<QWidget> m_below;
+};
 
 // The placement of a dialog shown by others, as its own showEvent would do
 // it: the show event reaches the filter before the dialog maps.
@@ -107,10 +127,10 @@ QRect DialogPlacement::availableFor(const QWidget *window)
 
 QRect DialogPlacement::outerFrame(const QWidget *window)
 {
-    // The window system knows best where a mapped window is; Qt's idea can
+    // The window system knows best where a shown window is; Qt's idea can
     // lag behind it.
     if (window->isVisible()) {
-        if (const std::optional<QRect> frame = serverFrameGeometry(window))
+        if (const std::optional<QRect> frame = outerFrameOf(window))
             return *frame;
     }
     return window->frameGeometry();
@@ -118,63 +138,12 @@ QRect DialogPlacement::outerFrame(const QWidget *window)
 
 QMargins DialogPlacement::borderOf(QWidget *window, const QWidget *likeWindow)
 {
-    // The border the window manager has told for this window, or last put
-    // around one like it; otherwise it is taken to be like the converter
-    // window's.
-    if (windowManagerRunning()) {
-        if (const std::optional<QMargins> extents = expectedFrameExtents(window))
-            return *extents;
-        if (likeWindow) {
-            if (const std::optional<QMargins> extents = frameExtents(likeWindow))
-                return *extents;
-        }
-    }
-    if (!likeWindow)
-        return {};
-    const QRect frame = likeWindow->frameGeometry();
-    const QRect client = likeWindow->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    return expectedBorder(window, likeWindow);
 }
 
 void DialogPlacement::placeFrameAt(QWidget *window, const FramePlace &where, const QMargins &border)
 {
-    // Before its native window exists Qt places a window by its outer
-    // frame; afterwards by its client area.
-    const QPoint frameTopLeft = where(shownSize(window).grownBy(border));
-    // A window manager that takes the place only as it maps the window
-    // takes no move later either.
-    if (placeForMapping(window, frameTopLeft))
-        return;
-    if (!window->testAttribute(Qt::WA_WState_Created))
-        window->move(frameTopLeft);
-    else
-        moveClientTo(window, frameTopLeft + QPoint(border.left(), border.top()));
-    // A window manager that did not tell its border before mapping (or drew
-    // another one than it told) gets the window moved as soon as it frames
-    // it, before anything is drawn in it.
-    whenFramed(window, [window = QPointer<QWidget>(window), where] {
-        if (!window)
-            return;
-        // Until the border is known the frame is not yet in its place (a
-        // window manager may reparent the window into a frame at 0,0 first).
-        const std::optional<QMargins> drawn = frameExtents(window);
-        if (!drawn)
-            return;
-        const std::optional<QRect> frame = serverFrameGeometry(window);
-        if (!frame)
-            return;
-        // The frame may still have the size the window had before its last
-        // resize (a box takes its size as it is shown): its size is the
-        // window's own grown by the border.
-        const QPoint wanted = where(shownSize(window).grownBy(*drawn));
-        const QPoint off = wanted - frame->topLeft();
-        if (qAbs(off.x()) <= kFrameTolerance && qAbs(off.y()) <= kFrameTolerance) {
-            frameInPlace(window);
-            return;
-        }
-        moveClientTo(window, wanted + QPoint(drawn->left(), drawn->top()));
-    });
+    placeWindow(window, where, border);
 }
 
 void DialogPlacement::place(QWidget *window)
@@ -186,15 +155,14 @@ void DialogPlacement::place(QWidget *window, const FirstPlace &firstPlace)
 {
     // Before every mapping: Qt rewrites the border hints when it creates
     // the native window, and window managers drop the state of a hidden one.
-    setCloseBoxOnlyBorder(window);
-    skipTaskbarAndPager(window);
+    setWindowBorder(window, WindowBorder::CloseBoxOnly);
+    keepOutOfTaskbar(window);
     if (m_placed) {
-        // Where the user left it: a window manager that takes the place only
-        // as it maps the window is told it again.
-        placeAgainForMapping(window);
+        placeAsLeft(window);
         return;
     }
     m_placed = true;
+    new KeyboardBack(window);
 
     // The window it belongs to: the converter window for every dialog and
     // information window of the program.

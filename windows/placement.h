@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "windowsystem.h"
+
 #include <functional>
 
 class QWidget;
@@ -18,7 +20,7 @@ class QWidget;
 class DialogPlacement
 {
 public:
-    using FramePlace = std::function<QPoint(const QSize &frameSize)>;
+    using FramePlace = ::FramePlace;
 
     void place(QWidget *window);
     // The same with another first place: firstPlace(owner's outer frame,
@@ -40,8 +42,8 @@ public:
     // the least of it.
     static QPoint besideOwner(const QRect &ownerFrame, const QSize &frameSize, const QRect &available);
 
-    // A window's outer frame on the screen: as the X server has it under a
-    // window manager, else as Qt knows it.
+    // A window's outer frame on the screen: as the window system has it
+    // where it tells it, else as Qt knows it.
     static QRect outerFrame(const QWidget *window);
 
     // The border a window about to be shown will get: as the window manager
@@ -49,8 +51,8 @@ public:
     static QMargins borderOf(QWidget *window, const QWidget *likeWindow);
 
     // Moves a window not yet mapped so that its outer frame, with the given
-    // border, lands where where() puts a frame of its size. Under a window
-    // manager the frame it drew is checked once it is mapped.
+    // border, lands where where() puts a frame of its size, and keeps it
+    // there as the window system frames it (placeWindow()).
     static void placeFrameAt(QWidget *window, const FramePlace &where, const QMargins &border);
 
 private:

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QStringList>
 
-class QMenu;
 
 // The languages the program speaks besides English, chosen from the user's
 // UI languages. The translations, Qt's own texts in the windows included,
@@ -48,9 +47,3 @@ struct QtOwnText
     const char *source;
 };
 const QList<QtOwnText> &qtOwnTexts();
-
-// Lets the items of a menu be chosen by their access letter without its
-// accent, as a keyboard types it: "ε" on a Greek layout chooses "&Έξοδος"
-// (an accented capital needs a dead key, which a menu does not read). A
-// letter that is an item's own access letter keeps choosing that item.
-void acceptUnaccentedAccessLetters(QMenu *menu);

@@ -1,67 +1,54 @@
-#include "windowhints.h"
+#include "windowsystem.h"
 
 #include <QWidget>
 
 // No window system to talk to: Qt's own hints and its own idea of each
 // window's frame hold.
 
-void setCloseBoxOnlyBorder(QWidget *)
+void setWindowBorder(QWidget *, WindowBorder)
 {
 }
 
-void setResizableBorder(QWidget *)
+void keepOutOfTaskbar(QWidget *)
 {
 }
 
-void setFixedMainWindowBorder(QWidget *)
+QMargins expectedBorder(QWidget *, const QWidget *likeWindow)
+{
+    return likeWindow ? windowsystem::qtBorder(likeWindow) : QMargins();
+}
+
+void placeWindow(QWidget *window, const FramePlace &where, const QMargins &border)
+{
+    windowsystem::moveFrameTo(window, where(windowsystem::shownSize(window).grownBy(border)), border);
+}
+
+void placeAsLeft(QWidget *)
 {
 }
 
-void skipTaskbarAndPager(QWidget *)
-{
-}
-
-bool windowManagerRunning()
+bool readyToPlace(QWidget *, const std::function<void()> &)
 {
     return false;
 }
 
-std::optional<QMargins> frameExtents(const QWidget *)
+void keyboardBackTo(QWidget *)
+{
+}
+
+std::optional<QRect> outerFrameOf(const QWidget *)
 {
     return std::nullopt;
 }
 
-std::optional<QMargins> expectedFrameExtents(QWidget *)
+int storableCoordinate(int coordinate)
 {
-    return std::nullopt;
+    // Qt's frame arithmetic overflows far outside the 16-bit range.
+    return qBound(-32768, coordinate, 32767);
 }
 
-bool holdUntilBorderKnown(QWidget *, const std::function<void()> &)
+void choosePlatform(int, char *[])
 {
-    return false;
-}
-
-void frameInPlace(QWidget *)
-{
-}
-
-void whenFramed(QWidget *, const std::function<void()> &)
-{
-}
-
-std::optional<QRect> serverFrameGeometry(const QWidget *)
-{
-    return std::nullopt;
-}
-
-bool placeForMapping(QWidget *, const QPoint &)
-{
-    return false;
-}
-
-bool placeAgainForMapping(QWidget *)
-{
-    return false;
 }
 
 void watchWindowSystem()

@@ -13,6 +13,8 @@
 #    Change Rate by the window manager's close command, leaves the shortcuts
 #    working: Ctrl+R opens Change Rate again;
 #  - the File menu opens right under the menu bar;
+#  - the first box after the history window (a resizable border) is centred
+#    on the screen to the pixel, by a dialog's border;
 #  - three starts without moving open the window where it was.
 # Figures are printed as they are measured; every wait is bounded.
 set -uo pipefail
@@ -203,6 +205,26 @@ if id=$(window Information); then
   gone Information || bad "the input message did not close"
 else
   bad "no input message after a letter and Enter"
+fi
+
+# The first box after the history window, which has a resizable border
+# (a wider bottom edge under some window managers): centred by a dialog's
+# border, not by the history window's, to the pixel.
+if id=$(open_dialog "Conversion History" ctrl+h); then
+  wmctrl -i -c "$id"
+  gone "Conversion History" || bad "the history window did not close"
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key a Return
+  if id=$(window Information); then
+    tolerance=1 centred "input message after the history window" "$(settled "$id")" "0 0 1280 1024"
+    xdotool windowactivate --sync "$id" 2>/dev/null
+    xdotool key Return
+    gone Information || bad "the input message did not close"
+  else
+    bad "no input message after the history window"
+  fi
+else
+  bad "Ctrl+H opened no history window"
 fi
 
 # A click on the converter window while Change Rate is up, then the window

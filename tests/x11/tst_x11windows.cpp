@@ -61,6 +61,8 @@ private slots:
     void converterWindowOffersNoResize();
     void messageBoxIsCentredOnTheScreen();
     void mainHelpCloseButtonIsOnScreen();
+    void keyboardReturnsToTheWindowBelow_data();
+    void keyboardReturnsToTheWindowBelow();
     void enterKeyPictureIsSmoothlyScaled();
 
 private:
@@ -170,6 +172,28 @@ void TestX11Windows::messageBoxIsCentredOnTheScreen()
              qPrintable(QStringLiteral("box at %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width())
                             .arg(frame.height())));
     QVERIFY2(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));
+}
+
+// With no window manager, closing a window leaves the keyboard with the
+// root window unless the program hands it back.
+void TestX11Windows::keyboardReturnsToTheWindowBelow_data()
+{
+    QTest::addColumn<QWidget *>("window");
+    QTest::newRow("rate help over the converter window") << static_cast<QWidget *>(frmRatesHelp);
+    QTest::newRow("link help over the converter window") << static_cast<QWidget *>(frmLinkHelp);
+}
+
+void TestX11Windows::keyboardReturnsToTheWindowBelow()
+{
+    QFETCH(QWidget *, window);
+    FrmValutor->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(FrmValutor));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    window->close();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(FrmValutor));
 }
 
 void TestX11Windows::mainHelpCloseButtonIsOnScreen()
