@@ -1023,10 +1023,6 @@ Do you want to replace it?</source>
         <translation>εκτός ορίων</translation>
     </message>
     <message>
-        <source>%1 (another cent)</source>
-        <translation>%1 (άλλο λεπτό)</translation>
-    </message>
-    <message>
         <source>List of 1 line</source>
         <translation>Κατάλογος 1 γραμμής</translation>
     </message>

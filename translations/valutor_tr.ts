@@ -1021,10 +1021,6 @@ Değiştirilsin mi?</translation>
         <translation>aralık dışında</translation>
     </message>
     <message>
-        <source>%1 (another cent)</source>
-        <translation>%1 (farklı sent)</translation>
-    </message>
-    <message>
         <source>List of 1 line</source>
         <translation>1 satırlık liste</translation>
     </message>

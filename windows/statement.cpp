@@ -251,7 +251,9 @@ QString Statement::listAmount(const QString &currency, const ConversionEntry &en
         return money(currency, entry.amount);
     const QString read = money(currency, entry.readAs);
     // "329,276.72" reads as it stands: no need to say so.
+    // Nor does "CYP 12.44", which the statement writes as it was pasted.
     if (entry.readAs == entry.amount || read == money(currency, entry.amount)
+        || read == QStringView(entry.amount).trimmed()
         || QStringView(read).sliced(currency.size() + 1) == QStringView(entry.amount).trimmed())
         return read;
     return tr("%1 (read as %2)").arg(entry.amount, read);
@@ -329,10 +331,12 @@ bool Statement::forEachLine(const std::function<bool(const Line &)> &visit) cons
                     return false;
                 continue;
             }
-            const QString other = entry.otherResult.isEmpty() ? tr("out of range")
-                                  : entry.otherDiffers()
-                                      ? tr("%1 (another cent)").arg(money(to, entry.otherResult))
-                                      : money(to, entry.otherResult);
+            QString other = entry.otherResult.isEmpty() ? tr("out of range") : money(to, entry.otherResult);
+            if (entry.otherDiffers()) {
+                const QString difference = resultDifference(entry.otherResult, entry.result);
+                other = difference.isEmpty() ? tr("%1 (differs)").arg(other)
+                                             : tr("%1 (differs by %2)").arg(other, money(to, difference));
+            }
             //: %1 line number, %2 amount, %3 result, %4 exact value, %5 result by the other rule.
             if (!put(Kind::Body, 1,
                       tr("Line %1: %2 \u2192 %3 (exact %4; by the other rule %5)")
