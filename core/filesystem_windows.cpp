@@ -128,7 +128,9 @@ void File::reset(Handle handle)
 
 Opened openToRead(const QString &path)
 {
-    const HANDLE opened = openHandle(path, GENERIC_READ, OPEN_EXISTING);
+    // A folder opens too (as on POSIX systems), for the caller to find it
+    // is not a file.
+    const HANDLE opened = openHandle(path, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
     if (opened == INVALID_HANDLE_VALUE)
         return failed(isMissing(::GetLastError()) ? Open::Missing : Open::Failed, lastError());
     Opened result;
