@@ -357,6 +357,9 @@ void TestSettings::firstSaveCreatesFolderAndFile()
 
 void TestSettings::writeKeepsPermissions()
 {
+#ifdef _WIN32
+    QSKIP("Windows files have no permission bits; the replace keeps their access list");
+#endif
     putFile("[Rate]\nLast=1\n");
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     QVERIFY(QFile::setPermissions(settingsFilePath(), ownerOnly));
