@@ -22,7 +22,6 @@ while read -r name ver; do version[$name]=$ver; done < <(
   "$here/fetch-sources.sh" "$top/apt" "$src" qt6-base qt6-svg gmp libjpeg-turbo zlib libxlsxwriter)
 
 source_dir() { local v=${version[$1]#*:}; echo "$src/$1-${v%-*}"; }
-cpu_seconds() { awk '{ print $14 + $15 + $16 + $17 }' /proc/$$/stat; }
 
 # Runs the build function of NAME unless its stamp says it is there.
 stage() {
