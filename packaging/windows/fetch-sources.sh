@@ -15,8 +15,8 @@ state=$(cd "$state" && pwd) dest=$(cd "$dest" && pwd)
 # The Debian archive this machine already uses: the first one its apt
 # configuration names for the debian suites (not the security archive).
 archive=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null \
-  | grep -v '^[[:space:]]*#' | grep -oE 'https?://[^[:space:]]+/debian/?([[:space:]]|$)' | tr -d '[:space:]\n' \
-  | sed 's|/debian/\?http|/debian\nhttp|g' | head -n1 || true)
+  | grep -v '^[[:space:]]*#' | grep -oE 'https?://[^[:space:]]+/debian/?([[:space:]]|$)' \
+  | head -n1 | tr -d '[:space:]' || true)
 if [ -z "$archive" ]; then
   echo "fetch-sources.sh: the machine's apt configuration names no Debian archive" >&2
   exit 1
