@@ -8,7 +8,10 @@
 #                             on a fresh tree of this release;
 #   ./build.sh release SUITE  does package-test inside a fresh tree of another
 #                             release (tests/release/run.sh);
-#   ./build.sh install MODE   only installs the packages MODE needs.
+#   ./build.sh install MODE   only installs the packages MODE needs;
+#   ./build.sh windows        cross-builds Valutor for 64-bit Windows from
+#                             Debian's packages and source packages into
+#                             build-windows/, and runs its tests under Wine.
 # Runs as root, or through sudo for the install step.
 set -Eeuo pipefail
 # Every early exit says why: a failing command is named with its line (by the
@@ -80,6 +83,18 @@ release_packages=(
 # says what differs.
 reproducible_packages=(
   diffoscope-minimal
+)
+
+# What the Windows build needs: the MinGW-w64 cross compilers, Wine to run
+# the programs and tests, NSIS and osslsigncode for the installer and its
+# signature, dpkg-dev for "apt-get source", the host's Qt tools of the same
+# Qt version as the Qt cross-built (moc, rcc, uic, lrelease), nasm for
+# libjpeg-turbo, and an X server for the window program under Wine.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis osslsigncode
+  dpkg-dev cmake ninja-build nasm pkgconf
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools
+  xvfb xauth imagemagick fonts-dejavu-core
 )
 
 # Stage times, printed at the end ("== Stage times").
@@ -221,6 +236,53 @@ build_package() {
   ls "$package_dir"/valutor_*.deb
 }
 
+# The Windows build (./build.sh windows) lives in build-windows/: apt's
+# state for the source packages (apt/), the sources (src/), the libraries
+# cross-built from them (deps/), Valutor (valutor/), the Wine prefix the
+# tests run in (wine/).
+windows_top=build-windows
+windows_env() {
+  export VALUTOR_WINDOWS_DEPS=$PWD/$windows_top/deps
+  export PKG_CONFIG_LIBDIR=$VALUTOR_WINDOWS_DEPS/lib/pkgconfig PKG_CONFIG_PATH=
+  export WINEPREFIX=$PWD/$windows_top/wine WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+  # The DLLs: the libraries', then MinGW's C++ and thread runtimes.
+  local gcc_dlls
+  gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+  export WINEPATH="Z:$VALUTOR_WINDOWS_DEPS/bin;Z:$gcc_dlls;Z:/usr/x86_64-w64-mingw32/lib"
+  # Wine passes no QT_* variable on: Qt for Windows reads WINEQT_*, and Qt
+  # Test writes nothing visible unless it logs to standard error.
+  export WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_QPA_PLATFORM=offscreen
+  export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
+}
+
+# Configures and builds Valutor for Windows in $windows_top/NAME with the
+# given options, against the cross-built libraries.
+windows_configure_and_build() {
+  local name=$1
+  shift
+  cmake -S . -B "$windows_top/$name" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/toolchain-mingw64.cmake" \
+    -DCMAKE_PREFIX_PATH="$VALUTOR_WINDOWS_DEPS" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+    -DBUILD_TESTING=ON -DVALUTOR_WERROR=ON -DVALUTOR_BENCH=OFF "$@"
+}
+
+# The core tests that build for Windows (those that ask POSIX things of the
+# system itself, users, groups, the C library's locales, do not), run under
+# Wine through CTest.
+windows_core_tests() {
+  local dir=$windows_top/$1 built=() name names=()
+  mapfile -t names < <(cd tests/core && ls tst_*.cpp | sed 's/\.cpp$//')
+  cmake --build "$dir" -j"$jobs" --target "${names[@]}" -- -k 0 || true
+  for name in "${names[@]}"; do
+    if [ -f "$dir/tests/$name.exe" ]; then built+=("$name"); else echo "not built for Windows: $name"; fi
+  done
+  [ ${#built[@]} -gt 0 ] || { echo "no core test built for Windows" >&2; return 1; }
+  wineboot -i >/dev/null 2>&1 || true
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" -R "^($(IFS='|'; echo "${built[*]}"))\$"
+}
+
 # The packages that each mode installs.
 install_for() {
   case "$1" in
@@ -230,7 +292,8 @@ install_for() {
     package) install_build_dependencies ;;
     package-test) install_missing "${package_test_packages[@]}"; install_build_dependencies ;;
     release) install_missing "${release_packages[@]}" ;;
-    *) echo "usage: $0 install [run|test|package|package-test|release]" >&2; exit 2 ;;
+    windows) install_missing "${windows_packages[@]}" ;;
+    *) echo "usage: $0 install [run|test|package|package-test|release|windows]" >&2; exit 2 ;;
   esac
 }
 
@@ -360,8 +423,39 @@ case "$mode" in
     install_for release
     tests/release/run.sh "${2:-trixie}"
     ;;
+  windows)
+    stage "Packages for the Windows build"
+    install_for windows
+    host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    windows_env
+    # Qt, the libraries: built once, again only when a version changes. The
+    # stages' times and CPU-seconds are in $windows_top/stage-times.txt.
+    stage "Libraries for Windows from Debian's source packages (host Qt $host_qt)"
+    deps_status=0
+    VALUTOR_JOBS=$jobs packaging/windows/build-deps.sh "$windows_top" || deps_status=$?
+    if [ -f "$VALUTOR_WINDOWS_DEPS/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ]; then
+      stage "Valutor for Windows"
+      windows_configure_and_build valutor
+      cmake --build "$windows_top/valutor" -j"$jobs" --target valutor valutor_console
+      stage "Core tests under Wine"
+      windows_core_tests valutor
+    else
+      # Without Qt Svg the windows cannot be built: the core and its tests
+      # still are, so that what can run, runs.
+      stage "Valutor's core for Windows (no Qt Svg: no windows, no program)"
+      windows_configure_and_build valutor-core -DVALUTOR_CORE_ONLY=ON
+      stage "Core tests under Wine"
+      tests_status=0
+      windows_core_tests valutor-core || tests_status=$?
+      [ "$tests_status" -eq 0 ] || echo "build.sh windows: the core tests failed under Wine" >&2
+    fi
+    if [ "$deps_status" -ne 0 ]; then
+      echo "build.sh windows: not every library was built (see above): the program is missing" >&2
+      exit 1
+    fi
+    ;;
   *)
-    echo "usage: $0 [run|test|package|package-test|release [SUITE]|install MODE]" >&2
+    echo "usage: $0 [run|test|package|package-test|release [SUITE]|install MODE|windows]" >&2
     exit 2
     ;;
 esac

@@ -38,6 +38,12 @@ bool isDisplayless(const QByteArray &platform)
 // application object exists.
 bool displayFound(int argc, char *argv[])
 {
+#ifdef _WIN32
+    // Windows always has its desktop; Qt picks its platform.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return DisplayChoice::AsGiven;
+#endif
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)

@@ -7,6 +7,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include "cli/messages.h"
 
@@ -99,8 +102,18 @@ bool g_standardOpen[3] = {true, true, true};
 
 void noteStandardDescriptors()
 {
+#ifdef _WIN32
+    // A descriptor is open when it has a handle. Input is read as bytes (a
+    // Ctrl+Z in a file is no end, CRLF reaches the reader, which takes it);
+    // output stays text, so that lines end in CRLF as Windows' do.
+    for (int fd = 0; fd < 3; ++fd)
+        g_standardOpen[fd] = ::_get_osfhandle(fd) != -1;
+    if (g_standardOpen[0])
+        ::_setmode(0, _O_BINARY);
+#else
     for (int fd = 0; fd < 3; ++fd)
         g_standardOpen[fd] = ::fcntl(fd, F_GETFD) != -1 || errno != EBADF;
+#endif
 }
 
 int standardDescriptor(int fd)
@@ -130,12 +143,19 @@ bool standardOutputOpen()
 
 void ignoreBrokenPipe()
 {
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
 }
 
 int openInput(const std::string &path)
 {
+#ifdef _WIN32
+    // Bytes as they are in the file; not passed on to programs started.
+    return ::_open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
 }
 
 void closeInput(int fd)

@@ -61,6 +61,9 @@ void TestRegional::posixLocaleIsNumeric()
 {
     // The C locale's short date must read back from the settings file: no
     // month names.
+#ifdef _WIN32
+    QSKIP("Windows takes the user's regional settings, not the locale variables");
+#endif
     qputenv("LC_ALL", "C");
     loadRegionalSettings();
     QCOMPARE(regionalSettings().decimalSeparator, QChar('.'));

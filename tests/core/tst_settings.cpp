@@ -83,6 +83,9 @@ void TestSettings::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+#ifdef _WIN32
+    qputenv("APPDATA", QFile::encodeName(configHome())); // the configuration folder there
+#endif
     setRegionalSettings(regional(u'.', u'/', QStringLiteral("dd/mm/yyyy")));
 }
 
@@ -109,12 +112,18 @@ void TestSettings::pathIsDerivedAtEveryAccess()
     settings.writeInteger(QStringLiteral("Window"), QStringLiteral("Top"), 1);
     const QString otherHome = m_dir->path() + QStringLiteral("/other");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(otherHome));
+#ifdef _WIN32
+    qputenv("APPDATA", QFile::encodeName(otherHome)); // the configuration folder there
+#endif
     settings.writeInteger(QStringLiteral("Window"), QStringLiteral("Top"), 2);
     releaseSettings(settings);
 
     QCOMPARE(openSettings().readInteger(QStringLiteral("Window"), QStringLiteral("Top"), 0), 2);
     QVERIFY(QFile::exists(otherHome + QStringLiteral("/valutor.ini")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+#ifdef _WIN32
+    qputenv("APPDATA", QFile::encodeName(configHome())); // the configuration folder there
+#endif
     QCOMPARE(openSettings().readInteger(QStringLiteral("Window"), QStringLiteral("Top"), 0), 1);
 }
 
@@ -348,6 +357,9 @@ void TestSettings::firstSaveCreatesFolderAndFile()
 
 void TestSettings::writeKeepsPermissions()
 {
+#ifdef _WIN32
+    QSKIP("Windows files have no permission bits; the replace keeps their access list");
+#endif
     putFile("[Rate]\nLast=1\n");
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     QVERIFY(QFile::setPermissions(settingsFilePath(), ownerOnly));

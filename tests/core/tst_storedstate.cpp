@@ -51,6 +51,9 @@ void TestStoredState::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+#ifdef _WIN32
+    qputenv("APPDATA", QFile::encodeName(configHome())); // the configuration folder there
+#endif
     setRegionalSettings(RegionalSettings{u'.', u'/', QStringLiteral("dd/mm/yyyy")});
 }
 
