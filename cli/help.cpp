@@ -13,13 +13,13 @@ namespace {
 constexpr qsizetype kHelpColumn = 21;
 
 // "  --rate=R           convert at ...", its further lines under the first.
-QString optionLines(const OptionSpec &spec)
+QString optionLines(const OptionRow &row)
 {
-    QString head = QStringLiteral("  ") + QLatin1String(spec.name);
-    if (spec.value)
-        head += u'=' + QCoreApplication::translate("CommandLine", spec.value);
+    QString head = QStringLiteral("  ") + QLatin1String(row.name);
+    if (row.value)
+        head += u'=' + QCoreApplication::translate("CommandLine", row.value);
     const QString indent(kHelpColumn, u' ');
-    const QStringList lines = QCoreApplication::translate("CommandLine", spec.help).split(u'\n');
+    const QStringList lines = QCoreApplication::translate("CommandLine", row.help).split(u'\n');
     QString out = head.size() < kHelpColumn - 1 ? head.leftJustified(kHelpColumn) : head + u'\n' + indent;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
@@ -44,8 +44,8 @@ QString helpText()
         "standard input, and writes one result per line. It needs no display.\n"
         "A value is given as --rate=R or as --rate R.\n"
         "\n");
-    for (const OptionSpec &spec : optionTable())
-        text += optionLines(spec);
+    for (const OptionRow &row : optionTable())
+        text += optionLines(row);
     text += CommandLine::tr(
         "\n"
         "By default the official EU rules apply: 1 EUR = 0.585274 CYP, exact\n"

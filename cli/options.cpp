@@ -15,52 +15,52 @@ namespace {
 
 // The options in the order --help lists them.
 constexpr std::array kOptions = {
-    OptionSpec{OptionId::ToEuro, "--to-eur", nullptr, QT_TRANSLATE_NOOP("CommandLine", "convert Cyprus pounds to euro")},
-    OptionSpec{OptionId::ToPound, "--to-cyp", nullptr, QT_TRANSLATE_NOOP("CommandLine", "convert euro to Cyprus pounds")},
-    OptionSpec{OptionId::Rate, "--rate", "R",
+    OptionRow{OptionId::ToEuro, "--to-eur", nullptr, QT_TRANSLATE_NOOP("CommandLine", "convert Cyprus pounds to euro")},
+    OptionRow{OptionId::ToPound, "--to-cyp", nullptr, QT_TRANSLATE_NOOP("CommandLine", "convert euro to Cyprus pounds")},
+    OptionRow{OptionId::Rate, "--rate", "R",
                QT_TRANSLATE_NOOP("CommandLine", "convert at the rate R (euro per pound) by the window's\n"
                                                 "rule instead of the official EU rules; amounts and\n"
                                                 "results below 10000000000000 (10^13) only")},
-    OptionSpec{OptionId::StoredRate, "--stored-rate", nullptr,
+    OptionRow{OptionId::StoredRate, "--stored-rate", nullptr,
                QT_TRANSLATE_NOOP("CommandLine", "the same at the rate stored in the settings file (the\n"
                                                 "built-in one where it is not a positive number)")},
-    OptionSpec{OptionId::Explain, "--explain", nullptr,
+    OptionRow{OptionId::Explain, "--explain", nullptr,
                QT_TRANSLATE_NOOP("CommandLine", "write, for each amount, the rule, the exact value\n"
                                                 "before rounding and the result")},
-    OptionSpec{OptionId::Locale, "--locale", nullptr,
+    OptionRow{OptionId::Locale, "--locale", nullptr,
                QT_TRANSLATE_NOOP("CommandLine", "read and write the locale's decimal separator\n"
                                                 "instead of the point")},
-    OptionSpec{OptionId::Document, "--document", nullptr,
+    OptionRow{OptionId::Document, "--document", nullptr,
                QT_TRANSLATE_NOOP("CommandLine",
                                  "read amounts as documents write them: \"CYP 1,234.56\",\n"
                                  "\"ΛΚ1.000,00\", \"Λ.Κ.600,-\", \"€ 12,50\", and pounds and\n"
                                  "mils: \"£247.500 mils\", \"250 μιλς\" (0.250 pounds)")},
-    OptionSpec{OptionId::Decimal, "--decimal", "point|comma",
+    OptionRow{OptionId::Decimal, "--decimal", "point|comma",
                QT_TRANSLATE_NOOP("CommandLine", "with --document: which one is the decimal separator\n"
                                                 "when a text alone cannot tell (\"1.250\"), and there only")},
-    OptionSpec{OptionId::Csv, "--csv", QT_TRANSLATE_NOOP("CommandLine", "COLUMN"),
+    OptionRow{OptionId::Csv, "--csv", QT_TRANSLATE_NOOP("CommandLine", "COLUMN"),
                QT_TRANSLATE_NOOP("CommandLine", "read CSV from the FILEs or the standard input and add\n"
                                                 "the converted COLUMN (a number from 1, or a name in the\n"
                                                 "header) as a last field")},
-    OptionSpec{OptionId::Separator, "--separator", "SEP",
+    OptionRow{OptionId::Separator, "--separator", "SEP",
                QT_TRANSLATE_NOOP("CommandLine", "the CSV separator: \",\", \";\" or \"tab\" (by default\n"
                                                 "taken from the first record)")},
-    OptionSpec{OptionId::NoHeader, "--no-header", nullptr,
+    OptionRow{OptionId::NoHeader, "--no-header", nullptr,
                QT_TRANSLATE_NOOP("CommandLine", "the CSV input has no header record")},
-    OptionSpec{OptionId::KeepGoing, "--keep-going", nullptr,
+    OptionRow{OptionId::KeepGoing, "--keep-going", nullptr,
                QT_TRANSLATE_NOOP("CommandLine", "write an empty result for a bad amount and go on")},
-    OptionSpec{OptionId::Help, "--help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")},
-    OptionSpec{OptionId::Version, "--version", nullptr,
+    OptionRow{OptionId::Help, "--help", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")},
+    OptionRow{OptionId::Version, "--version", nullptr,
                QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")},
 };
 
 // The option named by "--name" or "--name=value", or none.
-const OptionSpec *findOption(std::string_view argument)
+const OptionRow *findOption(std::string_view argument)
 {
     const std::string_view name = argument.substr(0, argument.find('='));
-    for (const OptionSpec &spec : kOptions) {
-        if (name == spec.name)
-            return &spec;
+    for (const OptionRow &row : kOptions) {
+        if (name == row.name)
+            return &row;
     }
     return nullptr;
 }
@@ -79,9 +79,9 @@ bool isAsciiLetter(char c)
 class Parser
 {
 public:
-    void apply(const OptionSpec &spec, const QString &value)
+    void apply(const OptionRow &row, const QString &value)
     {
-        switch (spec.id) {
+        switch (row.id) {
         case OptionId::ToEuro:
             setDirection(Direction::ToEuro);
             break;
@@ -193,16 +193,16 @@ private:
 
 } // namespace
 
-std::span<const OptionSpec> optionTable()
+std::span<const OptionRow> optionTable()
 {
     return kOptions;
 }
 
-const OptionSpec &option(OptionId id)
+const OptionRow &option(OptionId id)
 {
-    for (const OptionSpec &spec : kOptions) {
-        if (spec.id == id)
-            return spec;
+    for (const OptionRow &row : kOptions) {
+        if (row.id == id)
+            return row;
     }
     return kOptions.front();
 }
@@ -213,9 +213,9 @@ std::optional<OptionId> informationOption(int argc, char *argv[])
         const std::string_view argument = argv[i];
         if (argument == "--")
             break;
-        const OptionSpec *spec = findOption(argument);
-        if (spec && (spec->id == OptionId::Help || spec->id == OptionId::Version) && argument == spec->name)
-            return spec->id;
+        const OptionRow *row = findOption(argument);
+        if (row && (row->id == OptionId::Help || row->id == OptionId::Version) && argument == row->name)
+            return row->id;
     }
     return std::nullopt;
 }
@@ -244,16 +244,16 @@ Options parseOptions(int argc, char *argv[])
             i += takesValue ? 1 : 0;
             continue;
         }
-        const OptionSpec *spec = argument[1] == '-' ? findOption(argument) : nullptr;
-        if (!spec) {
+        const OptionRow *row = argument[1] == '-' ? findOption(argument) : nullptr;
+        if (!row) {
             const std::string_view name = argument.substr(0, argument.find('='));
             throw UsageError{CommandLine::tr("unknown option \"%1\"").arg(fromArgument(name))};
         }
         const std::size_t equals = argument.find('=');
         QString value;
-        if (!spec->value) {
+        if (!row->value) {
             if (equals != std::string_view::npos)
-                throw UsageError{CommandLine::tr("%1 takes no value").arg(QLatin1String(spec->name))};
+                throw UsageError{CommandLine::tr("%1 takes no value").arg(QLatin1String(row->name))};
         } else if (equals != std::string_view::npos) {
             value = fromArgument(argument.substr(equals + 1));
         } else if (i + 1 < argc) {
@@ -261,10 +261,10 @@ Options parseOptions(int argc, char *argv[])
         } else {
             //: %1 is the option, %2 its value's name: "--rate needs a value: --rate=R".
             throw UsageError{CommandLine::tr("%1 needs a value: %1=%2")
-                                 .arg(QLatin1String(spec->name),
-                                      QCoreApplication::translate("CommandLine", spec->value))};
+                                 .arg(QLatin1String(row->name),
+                                      QCoreApplication::translate("CommandLine", row->value))};
         }
-        parser.apply(*spec, value);
+        parser.apply(*row, value);
     }
     parser.finish();
     return std::move(parser.options);

@@ -33,10 +33,10 @@ enum class OptionId {
     Version,
 };
 
-// One option: its long name, the name of its value (none for a switch) and
+// One row of the option table: an option's long name, the name of its value (none for a switch) and
 // its help, both texts of the CommandLine context. A value is given as
 // "--name=value" or as the next argument, "--name value".
-struct OptionSpec
+struct OptionRow
 {
     OptionId id;
     const char *name;
@@ -44,8 +44,8 @@ struct OptionSpec
     const char *help;  // lines after the first are indented under it
 };
 
-std::span<const OptionSpec> optionTable();
-const OptionSpec &option(OptionId id);
+std::span<const OptionRow> optionTable();
+const OptionRow &option(OptionId id);
 
 enum class Direction { None, ToEuro, ToPound };
 enum class Rule { Official, GivenRate, StoredRate };
