@@ -33,9 +33,10 @@ enum class OptionId {
     Version,
 };
 
-// One row of the option table: an option's long name, the name of its value (none for a switch) and
-// its help, both texts of the CommandLine context. A value is given as
-// "--name=value" or as the next argument, "--name value".
+// One row of the option table: an option's long name, the name of its
+// value (none for a switch) and its help, both texts of the CommandLine
+// context. A value is given as "--name=value" or as the next argument,
+// "--name value".
 struct OptionRow
 {
     OptionId id;
