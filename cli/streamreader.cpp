@@ -48,6 +48,15 @@ bool Input::readMore()
     }
 }
 
+Input::Refill Input::refill()
+{
+    if (readMore())
+        return Refill::More;
+    if (m_error != 0)
+        return Refill::ReadError;
+    return m_atEnd ? Refill::Ended : Refill::TooLong;
+}
+
 LineReader::LineReader(ReadFunction read, std::size_t maxLine, std::size_t chunk)
     : m_input(std::move(read), maxLine, chunk)
 {
@@ -57,7 +66,7 @@ LineReader::Result LineReader::next(std::string_view &line, bool &crlf)
 {
     const std::size_t maxLine = m_input.maxLine();
     for (;;) {
-        std::string_view data = m_input.data();
+        const std::string_view data = m_input.data();
         if (const void *found = std::memchr(data.data(), '\n', data.size())) {
             const auto end = static_cast<std::size_t>(static_cast<const char *>(found) - data.data());
             crlf = end > 0 && data[end - 1] == '\r';
@@ -68,23 +77,26 @@ LineReader::Result LineReader::next(std::string_view &line, bool &crlf)
             m_input.consume(end + 1);
             return Line;
         }
-        if (data.size() > maxLine + 1)
-            return TooLong;
-        if (m_input.readMore())
+        switch (m_input.refill()) {
+        case Input::Refill::More:
             continue;
-        if (m_input.error() != 0)
-            return ReadError;
-        if (!m_input.atEnd())
+        case Input::Refill::TooLong:
             return TooLong;
-        // The last line, without a line break: readMore() has moved it.
-        data = m_input.data();
-        if (data.empty())
+        case Input::Refill::ReadError:
+            return ReadError;
+        case Input::Refill::Ended:
+            break;
+        }
+        // The last line, without a line break: refill() has moved it, so
+        // it is read from the buffer anew.
+        const std::string_view last = m_input.data();
+        if (last.empty())
             return End;
-        crlf = data.back() == '\r';
-        line = data.substr(0, data.size() - (crlf ? 1 : 0));
+        crlf = last.back() == '\r';
+        line = last.substr(0, last.size() - (crlf ? 1 : 0));
         if (line.size() > maxLine)
             return TooLong;
-        m_input.consume(data.size());
+        m_input.consume(last.size());
         return Line;
     }
 }
@@ -120,15 +132,15 @@ RecordReader::Result RecordReader::next(char &separator, std::string_view &recor
             }
         }
         if (found.status == csv::Record::NeedMore) {
-            if (data.size() > maxLine + 1)
-                return TooLong;
-            if (m_input.readMore())
+            switch (m_input.refill()) {
+            case Input::Refill::More:
+            case Input::Refill::Ended: // the rest is the last record
                 continue;
-            if (m_input.error() != 0)
-                return ReadError;
-            if (!m_input.atEnd())
+            case Input::Refill::TooLong:
                 return TooLong;
-            continue; // the end of the input: the rest is the last record
+            case Input::Refill::ReadError:
+                return ReadError;
+            }
         }
         if (found.status == csv::Record::UnclosedQuote)
             return UnclosedQuote;

@@ -49,6 +49,12 @@ public:
     // a whole line's room is used up.
     bool readMore();
 
+    // readMore() as a reader needs it when what it holds has no end yet:
+    // more came; the input ended (data() is then its last piece, moved);
+    // the piece has outgrown a line's room; or a read failed.
+    enum class Refill { More, Ended, TooLong, ReadError };
+    Refill refill();
+
 private:
     ReadFunction m_read;
     std::size_t m_maxLine;
