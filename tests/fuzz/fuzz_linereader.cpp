@@ -34,6 +34,31 @@
 
 namespace {
 
+// The stream as a read function: in pieces of 1 to 8 bytes, interrupted
+// (EINTR) now and then, and ending in EIO where it fails. The same seed
+// gives the same pieces.
+stream::ReadFunction inPieces(std::string_view delivered, bool fails, std::uint32_t seed)
+{
+    return [delivered, fails, seed, position = std::size_t{0}](char *buffer, std::size_t wanted) mutable -> long {
+        seed = seed * 1103515245u + 12345u;
+        if (seed >> 28 == 0) {
+            errno = EINTR;
+            return -1;
+        }
+        if (position == delivered.size()) {
+            if (fails) {
+                errno = EIO;
+                return -1;
+            }
+            return 0;
+        }
+        const std::size_t piece = std::min({wanted, delivered.size() - position, std::size_t{1 + (seed >> 16) % 8}});
+        std::memcpy(buffer, delivered.data() + position, piece);
+        position += piece;
+        return static_cast<long>(piece);
+    };
+}
+
 void check(bool condition, const char *what)
 {
     if (!condition) {
@@ -112,35 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::size_t maxLine = 1 + data[0] % 64;
     const std::size_t chunk = 1 + data[1] % 16;
-    std::uint32_t seed = data[2] * 2654435761u + 1;
+    const std::uint32_t seed = data[2] * 2654435761u + 1;
     const std::string_view whole(reinterpret_cast<const char *>(data) + 4, size - 4);
     // An odd fourth byte: the stream fails after that many bytes of it.
     const bool fails = data[3] % 2 == 1;
     const std::size_t failAt = fails ? std::min<std::size_t>(data[3] / 2 * 3, whole.size()) : whole.size();
     const std::string_view delivered = whole.substr(0, failAt);
 
-    const std::uint32_t firstSeed = seed;
-    std::size_t position = 0;
-    stream::LineReader reader(
-        [&](char *buffer, std::size_t wanted) -> long {
-            seed = seed * 1103515245u + 12345u;
-            if (seed >> 28 == 0) {
-                errno = EINTR;
-                return -1;
-            }
-            if (position == delivered.size()) {
-                if (fails) {
-                    errno = EIO;
-                    return -1;
-                }
-                return 0;
-            }
-            const std::size_t piece = std::min({wanted, delivered.size() - position, std::size_t{1 + (seed >> 16) % 8}});
-            std::memcpy(buffer, delivered.data() + position, piece);
-            position += piece;
-            return static_cast<long>(piece);
-        },
-        maxLine, chunk);
+    stream::LineReader reader(inPieces(delivered, fails, seed), maxLine, chunk);
 
     std::string_view rest = delivered;
     for (;;) {
@@ -184,28 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The CSV record reader on the same stream, read in the same pieces,
     // against the records of the whole stream found at once.
-    seed = firstSeed;
-    position = 0;
-    stream::RecordReader records(
-        [&](char *buffer, std::size_t wanted) -> long {
-            seed = seed * 1103515245u + 12345u;
-            if (seed >> 28 == 0) {
-                errno = EINTR;
-                return -1;
-            }
-            if (position == delivered.size()) {
-                if (fails) {
-                    errno = EIO;
-                    return -1;
-                }
-                return 0;
-            }
-            const std::size_t piece = std::min({wanted, delivered.size() - position, std::size_t{1 + (seed >> 16) % 8}});
-            std::memcpy(buffer, delivered.data() + position, piece);
-            position += piece;
-            return static_cast<long>(piece);
-        },
-        maxLine, chunk);
+    stream::RecordReader records(inPieces(delivered, fails, seed), maxLine, chunk);
     // The separator given, or (by the first byte) found from the first
     // record as the command line does without --separator.
     const bool detect = data[0] / 64 >= 2;
