@@ -85,24 +85,10 @@ QString officialResultFromExact(const QString &exact, QChar separator)
     const qsizetype integerStart = negative ? 1 : 0;
     if (point < 0 || point - integerStart > 15 || exact.size() < point + 4)
         return QString();
-    qint64 cents = 0;
-    for (qsizetype i = integerStart; i < point + 3; ++i) {
-        if (i == point)
-            continue;
-        cents = cents * 10 + (exact[i].unicode() - u'0');
-    }
-    if (exact[point + 3].unicode() >= u'5')
-        ++cents;
-    QString out;
-    if (negative && cents != 0)
-        out += u'-';
-    const qint64 whole = cents / 100;
-    const int fraction = int(cents % 100);
-    out += QString::number(whole);
-    out += separator;
-    out += QLatin1Char(char('0' + fraction / 10));
-    out += QLatin1Char(char('0' + fraction % 10));
-    return out;
+    std::string cents = (exact.sliced(integerStart, point - integerStart) + exact.sliced(point + 1, 2)).toStdString();
+    if (exact[point + 3].unicode() >= u'5' && exact::incrementDigits(cents))
+        cents.insert(cents.begin(), '1');
+    return exact::centsText(negative, cents, separator);
 }
 
 // A plain amount converted by the rule in force, with its exact value and
